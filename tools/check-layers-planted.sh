@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Shows that the floor check fails where it should: on a copy of the sources, plants a display
 # file that includes the top floor, a core that includes <windows.h>, two rooms of one floor that
-# include each other, a room the floor table does not know and the same faults spelt otherwise,
-# and expects each to be reported.
+# include each other, a room the floor table does not know, two files of one room that include
+# each other, three that do so round a ring, and the same faults spelt otherwise, and expects each
+# to be reported.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -24,6 +25,15 @@ echo '#include "settings\SettingsDialog.h"' >> "$work/maker/StripPreview.cpp"
 echo '#include "windows.h"' >> "$work/panel/core/KeypadEntry.cpp"
 echo '#include "base/Handles.h"' >> "$work/panel/ControlPanelIds.h"
 printf '\xEF\xBB\xBF#include "app/Commands.h"\n' > "$work/document/Planted.cpp"
+# Two files of one room that include each other (one by its room path, one beside it), and three
+# that do so round a ring.
+printf '#pragma once\n' > "$work/display/PlantedPairA.h"
+printf '#include "display/PlantedPairA.h"\n#include "display/PlantedPairB.h"\n' > "$work/display/PlantedPairA.cpp"
+printf '#pragma once\n#include "PlantedPairA.h"\n' > "$work/display/PlantedPairB.h"
+for ring in "1 2" "2 3" "3 1"; do
+  set -- $ring
+  printf '#pragma once\n#include "sound/PlantedRing%s.h"\n' "$2" > "$work/sound/PlantedRing$1.h"
+done
 
 out=$(python3 "$ROOT/tools/check-layers.py" "$work")
 status=$?
@@ -45,5 +55,7 @@ expect 'maker/StripPreview.cpp'
 expect 'panel/core/KeypadEntry.cpp'
 expect 'panel/ControlPanelIds.h'
 expect 'document/Planted.cpp'
+expect 'display/PlantedPairA includes display/PlantedPairB, which includes it back'
+expect 'sound/PlantedRing1, sound/PlantedRing2, sound/PlantedRing3 include each other round a ring'
 [ $failures -eq 0 ] && echo "layers: every planted include was reported"
 exit $((failures > 0))

@@ -2,9 +2,10 @@
 """Checks the program's rooms against their floors.
 
 A room includes only rooms on floors below its own (and itself); two rooms on one floor never
-include each other. A core (a room's core/ folder) includes no Windows header and no shell
-header but a table of control IDs (a *Ids.h of named numbers, itself free of system headers). Prints one line per fault and exits 1
-when there is any.
+include each other. Inside a room, no two files include each other, directly or round a ring (a
+file is a name's .h and .cpp together). A core (a room's core/ folder) includes no Windows header
+and no shell header but a table of control IDs (a *Ids.h of named numbers, itself free of system
+headers). Prints one line per fault and exits 1 when there is any.
 
     tools/check-layers.py [source root]
 """
@@ -63,7 +64,95 @@ def SourceFiles(root):
                     yield room, os.path.join(folder, name)
 
 
+def ModuleOf(path):
+    """A file's name without its ending: a header and its source are one file of the house."""
+    return os.path.splitext(path)[0].replace(os.sep, "/")
+
+
+def IncludedModule(root, path, header):
+    """The module of the room's own header that an include names, or None for any other header."""
+    room_relative = os.path.join(root, header)
+    beside = os.path.join(os.path.dirname(path), header)
+    for candidate in (beside, room_relative):
+        if os.path.isfile(candidate):
+            return ModuleOf(os.path.relpath(os.path.normpath(candidate), root))
+    return None
+
+
+def Rings(edges):
+    """The sets of modules that reach each other through includes (Tarjan's strongly connected
+    components, iteratively), each with more than one module."""
+    index, low, on_stack, stack, rings = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(edges):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, targets = work[-1]
+            advanced = False
+            for target in targets:
+                if target not in index:
+                    index[target] = low[target] = counter
+                    counter += 1
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(edges.get(target, ())))))
+                    advanced = True
+                    break
+                if target in on_stack:
+                    low[node] = min(low[node], index[target])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                ring = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    ring.append(member)
+                    if member == node:
+                        break
+                if len(ring) > 1:
+                    rings.append(sorted(ring))
+    return rings
+
+
+def MutualIncludes(root):
+    """Files of the house that include each other: each pair, then any longer ring left."""
+    edges, where = {}, {}
+    for _, path in SourceFiles(root):
+        shown = os.path.relpath(path, root)
+        module = ModuleOf(shown)
+        with open(path, encoding="utf-8-sig", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = IncludedModule(root, path, match.group(2).replace("\\", "/"))
+                if target and target != module:
+                    edges.setdefault(module, set()).add(target)
+                    where.setdefault((module, target), f"{shown}:{number}")
+    paired = set()
+    for first in sorted(edges):
+        for second in sorted(edges[first]):
+            if first < second and first in edges.get(second, ()):
+                paired.update((first, second))
+                yield (f"{where[(first, second)]}: {first} includes {second}, which includes it back "
+                       f"({where[(second, first)]})")
+    for ring in Rings(edges):
+        if not set(ring) <= paired:
+            yield f"{ring[0]}: {', '.join(ring)} include each other round a ring"
+
+
 def Faults(root):
+    yield from MutualIncludes(root)
     for room, path in SourceFiles(root):
         shown = os.path.relpath(path, root)
         in_core = "/core/" in shown.replace(os.sep, "/")
@@ -117,9 +206,10 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"layers: {len(faults)} include(s) against the floors (tools/check-layers.py)")
+        print(f"layers: {len(faults)} include(s) against the floors or between files (tools/check-layers.py)")
         return 1
-    print("layers: every room includes only the floors below it; cores include no Windows header")
+    print("layers: every room includes only the floors below it, no two files include each other; "
+          "cores include no Windows header")
     return 0
 
 
