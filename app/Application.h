@@ -1,18 +1,8 @@
-// Start-up, the main message loop and the end of the run: the top of the program.
+// The main message loop and the end of the run: the top of the program once it has started
+// (app/Startup).
 #pragma once
 
-#include <windows.h>
-
-#include "app/Menus.h"
-#include "base/WindowRegistry.h"
-
 namespace rolva {
-
-// The Form's menus, built at start-up and freed by EndApplication.
-extern MenuSet gMenus;
-
-// Start-up up to and including the Form's creation; returns the Form (NULL when it failed).
-HWND StartApplication(HINSTANCE instance);
 
 // The one message loop; returns when WM_QUIT arrives or GetMessage fails.
 void RunMessageLoop();

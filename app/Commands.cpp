@@ -5,15 +5,14 @@
 #include <functional>
 #include <new>
 
-#include "app/Application.h"
-#include "app/Form.h"
 #include "app/MenuIds.h"
+#include "app/Menus.h"
 #include "app/NamedWindows.h"
 #include "app/RecentFiles.h"
 #include "app/SoundMenu.h"
 #include "app/WindowPlacement.h"
-#include "base/Modal.h"
 #include "base/OwnFiles.h"
+#include "base/WindowRegistry.h"
 #include "clip/ClipCommand.h"
 #include "display/RollAnimation.h"
 #include "document/SignDocument.h"
@@ -21,26 +20,13 @@
 #include "info/Help.h"
 #include "maker/StripMaker.h"
 #include "pack/PackSave.h"
+#include "panel/PanelGreyed.h"
 #include "scene/FileCommands.h"
-#include "scene/SceneFile.h"
 #include "sound/SignSounds.h"
 
 namespace rolva {
 
 namespace {
-
-// The panel greyed for as long as a guarded command runs, and given back however it ends.
-class PanelGreyedMeanwhile {
-public:
-    PanelGreyedMeanwhile() { gApp.panelRecord.Enable(0); }
-    ~PanelGreyedMeanwhile()
-    {
-        gApp.panelRecord.Enable(1);
-        gApp.panelRecord.Focus();
-    }
-    PanelGreyedMeanwhile(const PanelGreyedMeanwhile&) = delete;
-    PanelGreyedMeanwhile& operator=(const PanelGreyedMeanwhile&) = delete;
-};
 
 // The modal window that takes input: the strip maker opened from the settings disables them.
 HWND ForemostModalWindow()
@@ -119,7 +105,7 @@ void RunCommand(int id)
         if (IsRecentFileCommand(id))
             OpenRecentFile(id);
         else
-            RunSoundCommand(id);
+            RunSoundCommand(id, gMenus.sound);
         break;
     }
 }
@@ -128,19 +114,19 @@ bool ConfirmExit(bool)
 {
     // A close request can come while a modal window keeps the panel disabled; No leaves it so.
     const bool panelWasEnabled = IsWindowEnabled(gApp.panelRecord.Handle()) != FALSE;
-    gApp.panelRecord.Enable(0);
+    PanelGreyedMeanwhile greyed;
     const int answer = MessageBoxA(gApp.form, "Rolvaを終了します。よろしいですか？", "終了の確認",
                                    MB_YESNO | MB_ICONQUESTION);
     if (answer == IDNO) {
-        if (panelWasEnabled) {
-            gApp.panelRecord.Enable(1);
-            gApp.panelRecord.Focus();
-        } else if (HWND modal = ForemostModalWindow()) {
+        if (!panelWasEnabled) {
+            greyed.LeaveGreyed();
             // A progress window over it, when one is up, is the one that takes the keys.
-            SetActiveWindow(GetLastActivePopup(modal));
+            if (HWND modal = ForemostModalWindow())
+                SetActiveWindow(GetLastActivePopup(modal));
         }
         return true;
     }
+    greyed.LeaveGreyed();  // the program ends: no key of the panel starts a roll meanwhile
     // Both rolls end (exit codes 1 and 2) before the places are saved: nothing moves after.
     for (int sign = 0; sign < kSignCount; ++sign)
         StopRoll(sign);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
 #include "app/core/DropPoint.h"
 #include "app/core/DropRules.h"
 #include "base/FileStreams.h"
@@ -11,7 +10,7 @@
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "scene/SceneFile.h"
+#include "scene/FileCommands.h"
 #include "scene/SignPictures.h"
 
 namespace rolva {
@@ -35,8 +34,7 @@ std::vector<DroppedItem> DroppedItems(HDROP drop)
         DragQueryFileA(drop, i, buffer.data(), length + 1);
         DroppedItem item;
         item.path = buffer.data();
-        const DWORD attributes = FileAttributesOf(item.path);
-        item.folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        item.folder = IsExistingFolder(item.path);
         items.push_back(std::move(item));
     }
     return items;

@@ -1,24 +1,19 @@
 #include "app/Form.h"
 
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/DropFiles.h"
 #include "app/Menus.h"
 #include "app/NamedWindows.h"
-#include "app/RecentFiles.h"
-#include "app/SoundMenu.h"
 #include "app/WindowPlacement.h"
 #include "base/AppMessages.h"
+#include "base/WindowFit.h"
 #include "base/WindowProcs.h"
+#include "base/WindowRegistry.h"
 #include "display/FormIds.h"
-#include "display/PictureLoader.h"
 #include "display/SignPainting.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 #include "info/Help.h"
-#include "pack/PackOpen.h"
-#include "scene/FileCommands.h"
-#include "scene/SceneFile.h"
 #include "sound/SignSounds.h"
 
 namespace rolva {
@@ -48,29 +43,24 @@ void CreateLedFileLists(HWND form, HFONT font)
     }
 }
 
+// The outer rectangle in the middle of the screen.
 void CentreOnScreen(const TopLevelWindow& window)
 {
-    RECT screen{};
-    GetWindowRect(GetDesktopWindow(), &screen);
-    window.SetLeft((screen.right - window.Width()) / 2);
-    window.SetTop((screen.bottom - window.Height()) / 2);
+    const POINT corner = DesktopCentreCorner({window.Width(), window.Height()});
+    window.SetLeft(corner.x);
+    window.SetTop(corner.y);
 }
 
+// The Form's own windows, made before it shows so that it appears whole and in its stored place:
+// the signs, the control panel and the splash over both. The rooms are wired by start-up.
 void Form_OnCreate(HWND form)
 {
     gApp.form = form;
     SetMenu(form, gMenus.bar);
-    LoadRecentFiles();
-    SetSceneFileListener(AddRecentFile);
-    SetPackOpener(OpenPackFile);
-    AcceptFileDrops(form);
 
     HFONT font = gApp.fonts[kFontForm].Get();
     CreateSignPictures(form, font);
     CreateLedFileLists(form, font);
-
-    gDocument.gdiplusAvailable = ProbeGdiplus();
-
     CreateSignFrames(form);
     MoveSignPicturesIntoFrames();
 
@@ -82,21 +72,11 @@ void Form_OnCreate(HWND form)
     gApp.panelRecord.Attach(panel);
     CentreOnScreen(gApp.panelRecord);
 
-    for (SignSlot& slot : gDocument.signs)
-        slot.manuscriptFrames = 1;
-
     LoadWindowPlacement();
     KeepWindowsOnScreen();
 
     for (int i = 0; i < kSignCount; ++i)
         ApplySignRegion(i);
-
-    StartSignSounds();
-    UpdateSoundMenu(gMenus.sound);
-    // Sound files that cannot be used are told once the loop runs, over the Form, not in the
-    // middle of making it; with a splash, once the splash has gone (it posts the message).
-    if (!gApp.splash)
-        PostMessageA(form, kSoundFilesMessage, 0, 0);
 }
 
 void Form_OnPaint(HWND form)
@@ -161,9 +141,6 @@ LRESULT Form_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(Form_Dispatch, window, message, wParam, lParam);
-}
+const WNDPROC FormProc = GuardedWindowProc<Form_Dispatch>;
 
 }  // namespace rolva

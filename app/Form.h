@@ -6,6 +6,6 @@
 
 namespace rolva {
 
-LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern const WNDPROC FormProc;
 
 }  // namespace rolva

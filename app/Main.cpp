@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/Application.h"
+#include "app/Startup.h"
 #include "base/Handles.h"
 #include "display/PictureLoader.h"
 

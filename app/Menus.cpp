@@ -9,6 +9,8 @@
 
 namespace rolva {
 
+MenuSet gMenus;
+
 namespace {
 
 // Every item goes in at position 0, so a menu is built from its last item to its first.

@@ -16,6 +16,9 @@ struct MenuSet {
     HMENU file = nullptr;
 };
 
+// The Form's menus, built at start-up and freed by EndApplication.
+extern MenuSet gMenus;
+
 MenuSet BuildMenus();
 
 // Called as a popup opens (WM_INITMENUPOPUP): a hidden sign's item of the maker's submenu is

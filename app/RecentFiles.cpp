@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "app/Application.h"
-#include "app/Commands.h"
 #include "app/MenuIds.h"
-#include "app/WindowPlacement.h"
+#include "app/Menus.h"
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
 #include "base/OwnFiles.h"
 #include "base/SystemText.h"
+#include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
-#include "scene/SceneFile.h"
+#include "panel/PanelGreyed.h"
+#include "scene/FileCommands.h"
 
 namespace rolva {
 
@@ -69,12 +69,6 @@ void ShowRecentMenu()
     InsertMenuEntry(file, exit + static_cast<int>(gRecent.size()), MFT_SEPARATOR, kRecentSeparatorId, "");
 }
 
-bool FileExists(const std::string& path)
-{
-    const DWORD attributes = GetFileAttributesW(WideFileApiPath(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 std::string RecentFilesPath() { return OwnFileBesideExecutable(".recent"); }
@@ -105,7 +99,7 @@ void OpenRecentFile(int id)
     if (!IsRecentFileCommand(id) || index >= gRecent.size() || !RollThreadsIdle())
         return;
     const std::string path = gRecent[index];
-    if (FileExists(path)) {
+    if (IsExistingFile(path)) {
         OpenSceneFile(path);
         return;
     }
@@ -113,10 +107,8 @@ void OpenRecentFile(int id)
     WriteRecentFile();
     ShowRecentMenu();
     // As around every other box: the panel cannot start a roll underneath it.
-    gApp.panelRecord.Enable(0);
+    const PanelGreyedMeanwhile greyed;
     ShowMissingRecentFileMessage(path);
-    gApp.panelRecord.Enable(1);
-    gApp.panelRecord.Focus();
 }
 
 }  // namespace rolva

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "app/Application.h"
 #include "app/MenuIds.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
 #include "panel/PanelKeyboard.h"
 
 namespace rolva {

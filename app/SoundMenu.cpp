@@ -1,6 +1,5 @@
 #include "app/SoundMenu.h"
 
-#include "app/Application.h"
 #include "app/MenuIds.h"
 #include "sound/SignSounds.h"
 #include "sound/SoundOutput.h"
@@ -54,7 +53,7 @@ void UpdateSoundMenu(HMENU sound)
     CheckMenuItem(sound, kCommandSoundLedClick, MF_BYCOMMAND | (settings.ledClick ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool RunSoundCommand(int id)
+bool RunSoundCommand(int id, HMENU sound)
 {
     SoundSettings settings = CurrentSoundSettings();
     if (id == kCommandSoundOn)
@@ -66,7 +65,7 @@ bool RunSoundCommand(int id)
     else
         return false;
     ChangeSoundSettings(settings);
-    UpdateSoundMenu(gMenus.sound);
+    UpdateSoundMenu(sound);
     return true;
 }
 

@@ -14,7 +14,7 @@ HMENU BuildSoundMenu();
 // commands, and as it opens.
 void UpdateSoundMenu(HMENU sound);
 
-// Carries out a command of the submenu; false for any other command.
-bool RunSoundCommand(int id);
+// Carries out a command of the submenu and shows its checks in sound; false for any other command.
+bool RunSoundCommand(int id, HMENU sound);
 
 }  // namespace rolva

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/Application.h"
 #include "base/FileStreams.h"
 #include "base/OwnFiles.h"
+#include "base/WindowRegistry.h"
 #include "base/core/WindowGeometry.h"
 #include "document/FileDecoding.h"
 #include "document/core/SettingsFile.h"

@@ -12,6 +12,7 @@ namespace rolva {
 // True, and the colour replaced, when a person chose one.
 bool ChooseRgbColour(HWND owner, std::uint32_t& rgb, COLORREF (&customColours)[16]);
 
+// The COLORREF of a colour kept as 0x00RRGGBB.
 COLORREF ColourRefOf(std::uint32_t rgb);
 
 }  // namespace rolva

@@ -173,6 +173,18 @@ DWORD FileAttributesOf(const std::string& path)
     return GetFileAttributesW(WideFileApiPath(path).c_str());
 }
 
+bool IsExistingFile(const std::string& path)
+{
+    const DWORD attributes = FileAttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool IsExistingFolder(const std::string& path)
+{
+    const DWORD attributes = FileAttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 FileByteSource::FileByteSource(const std::string& path, FileSharing sharing)
     : file_(CreateFileW(WideFileApiPath(path).c_str(), GENERIC_READ,
                         sharing == FileSharing::Anyone ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE

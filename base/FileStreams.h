@@ -25,6 +25,10 @@ std::wstring WideFileApiPath(const std::string& path);
 // GetFileAttributesW of the path, INVALID_FILE_ATTRIBUTES when there is nothing.
 DWORD FileAttributesOf(const std::string& path);
 
+// Whether the path names a file, or a folder; neither when there is nothing there.
+bool IsExistingFile(const std::string& path);
+bool IsExistingFolder(const std::string& path);
+
 // The system calls that put a new file in place. Only tests put others here, to fail the way a
 // crowded disk or a stubborn scanner does at the one moment that matters.
 struct FilePlacingCalls {

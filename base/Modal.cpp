@@ -1,7 +1,6 @@
 #include "base/Modal.h"
 
 #include "base/WindowFit.h"
-#include "base/WindowRegistry.h"
 
 namespace rolva {
 
@@ -17,17 +16,6 @@ struct ModalRun {
 };
 
 ModalRun* gInnermostRun = nullptr;
-
-// The application forgets a modal window that is gone, however it went.
-void ForgetModalWindow(HWND window)
-{
-    if (window == gApp.about)
-        gApp.about = nullptr;
-    if (window == gApp.settings)
-        gApp.settings = nullptr;
-    if (window == gApp.maker)
-        gApp.maker = nullptr;
-}
 
 // Runs the loop until the run ends, its window goes or the program's quit arrives; true for the
 // quit, whose code is then in quitCode.
@@ -80,7 +68,6 @@ int RunModalWindow(HWND owner, HWND window)
         EnableWindow(owner, TRUE);
     if (IsWindow(window))
         DestroyWindow(window);
-    ForgetModalWindow(window);
     // The program's quit is every loop's: passed on to the loop below, down to the main loop.
     if (quit) {
         PostQuitMessage(quitCode);
@@ -98,7 +85,6 @@ void EndModal(HWND window, int code)
         }
     }
     EnableWindow(GetWindow(window, GW_OWNER), TRUE);
-    ForgetModalWindow(window);
     DestroyWindow(window);
     // A loop waiting in GetMessage (the end came in a message sent from another thread or
     // program, which GetMessage handles without returning) wakes to see its end.

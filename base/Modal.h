@@ -1,5 +1,6 @@
 // Modal windows of the program: a NORMALDLG window run in a nested message loop while the Form
-// (its owner) is disabled, ended with a result code.
+// (its owner) is disabled, ended with a result code. However a window goes, it clears the handle
+// the program keeps of it itself, as it is destroyed.
 #pragma once
 
 #include <windows.h>

@@ -55,7 +55,7 @@ void Progress_OnInitDialog(HWND window, const ProgressStart& start)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT Progress_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR Progress_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG: {
@@ -85,11 +85,6 @@ LRESULT Progress_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return FALSE;
 }
 
-INT_PTR CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(Progress_Dispatch, window, message, wParam, lParam);
-}
-
 }  // namespace
 
 ProgressWindow::ProgressWindow(HWND owner, const char* caption, const char* text, DWORD showAfterMs)
@@ -102,7 +97,7 @@ ProgressWindow::ProgressWindow(HWND owner, const char* caption, const char* text
     if (owner_)
         EnableWindow(owner_, FALSE);
     ProgressStart start{this, caption, text, showAfterMs == 0};
-    window_ = CreateEmptyDialog(owner, ProgressProc, reinterpret_cast<LPARAM>(&start));
+    window_ = CreateEmptyDialog(owner, GuardedDialogProc<Progress_Dispatch>, reinterpret_cast<LPARAM>(&start));
     if (window_ && showAfterMs_ == 0) {
         ShowWindow(window_, SW_SHOW);
         UpdateWindow(window_);

@@ -229,6 +229,13 @@ void KeepFocusInView(HWND window)
     }
 }
 
+POINT DesktopCentreCorner(SIZE box)
+{
+    RECT desktop{};
+    GetClientRect(GetDesktopWindow(), &desktop);
+    return {(desktop.right - box.cx) / 2, (desktop.bottom - box.cy) / 2};
+}
+
 void CentreOverOwner(HWND window, HWND owner)
 {
     RECT own{};

@@ -35,6 +35,11 @@ bool ScrollOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // above: scrolls just far enough to bring the focused control into view.
 void KeepFocusInView(HWND window);
 
+// The top-left corner that puts a box of the given size in the middle of the desktop (where the
+// room left is odd, the extra pixel goes right and below). The caller says which box of its
+// window is centred and moves the window as it needs.
+POINT DesktopCentreCorner(SIZE box);
+
 // Puts the window in the middle of the owner's outer rectangle, moved as little as needed to
 // stand inside the work area of the owner's monitor (clear of the taskbar).
 void CentreOverOwner(HWND window, HWND owner);

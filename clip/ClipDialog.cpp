@@ -144,16 +144,6 @@ INT_PTR ClipDialog_Dispatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     return FALSE;
 }
 
-LRESULT ClipDialog_Guarded(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return ClipDialog_Dispatch(dialog, message, wParam, lParam);
-}
-
-INT_PTR CALLBACK ClipDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(ClipDialog_Guarded, dialog, message, wParam, lParam);
-}
-
 }  // namespace
 
 std::optional<ClipRequest> ReadClipOptions(HWND dialog, const char** problem)
@@ -195,7 +185,7 @@ std::optional<ClipRequest> ReadClipOptions(HWND dialog, const char** problem)
 std::optional<ClipRequest> AskClipOptions(HWND owner, const ClipRequest& offered)
 {
     ClipRequest chosen = offered;
-    if (RunEmptyDialog(owner, ClipDialogProc, reinterpret_cast<LPARAM>(&chosen)) != IDOK)
+    if (RunEmptyDialog(owner, GuardedDialogProc<ClipDialog_Dispatch>, reinterpret_cast<LPARAM>(&chosen)) != IDOK)
         return std::nullopt;
     return chosen;
 }

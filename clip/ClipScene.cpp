@@ -7,6 +7,7 @@
 #include "display/LedDotLook.h"
 #include "display/LedSign.h"
 #include "display/SignPainting.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "display/core/LedPages.h"
 #include "display/core/NumericText.h"
@@ -65,7 +66,7 @@ bool ClipScene::AddSign(int index, const ClipRequest& request, int left, int top
         // A frame with no file leaves the picture as it was, as a key press would: the one
         // before it, or the picture the sign shows now.
         constexpr std::int32_t kPictureNow = -1;
-        sign.pages[kPictureNow] = {slot.pictureBitmap.Get()};
+        sign.pages[kPictureNow] = {gSignViews[index].pictureBitmap.Get()};
         std::int32_t previous = kPictureNow;
         for (std::int32_t& frame : frames) {
             if (!sign.pages.count(frame)) {
@@ -86,7 +87,7 @@ bool ClipScene::AddSign(int index, const ClipRequest& request, int left, int top
         }
         sign.timeline = SignTimeline::Led(frames, request.holdMs, motion);
     } else {
-        sign.strip = slot.pictureBitmap.Get();
+        sign.strip = gSignViews[index].pictureBitmap.Get();
         const std::vector<std::int32_t> frames =
             request.everyFrame ? EveryFrameInTurn(StripFrameCount(BitmapSize(sign.strip).cy, sign.height))
                                : request.frames;

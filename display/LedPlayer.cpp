@@ -117,11 +117,6 @@ LRESULT StepWindowDispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK StepWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(StepWindowDispatch, window, message, wParam, lParam);
-}
-
 // A message-only window of the user-interface thread that takes the players' steps; it lasts as
 // long as the thread.
 HWND StepWindow()
@@ -130,7 +125,7 @@ HWND StepWindow()
     if (!window) {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = StepWindowProc;
+        wc.lpfnWndProc = GuardedWindowProc<StepWindowDispatch>;
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "RolvaLedSteps";
         RegisterClassExA(&wc);

@@ -8,6 +8,7 @@
 #include "base/SystemText.h"
 #include "display/LedDotLook.h"
 #include "display/LedPlayer.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "display/core/LedFiles.h"
 #include "display/core/LedPages.h"
@@ -88,7 +89,7 @@ void ShowLedPages(int sign, const std::vector<std::string>& paths, const std::st
     gPagesLook[sign] = look;
     gPagesFolder[sign] = folder;
     // The control shows the new first page: the old frame's may go.
-    slot.pictureBitmap = std::move(first);
+    gSignViews[sign].pictureBitmap = std::move(first);
 }
 
 // Plays the shown pages again from the first at the look's times and the sign's width, when
@@ -137,12 +138,12 @@ void ShowLedFrame(int sign, const std::string& path) { ShowLedPages(sign, {path}
 void SwitchLedFrame(int sign, std::int32_t frame)
 {
     SignSlot& slot = gDocument.signs[sign];
-    slot.targetFrame = frame;
+    gSignViews[sign].targetFrame = frame;
     // Files added or removed count at the next key press.
     const std::string folder = ExistingScenePath(slot.picturePath);
     if (folder.empty())
         return;  // no folder chosen yet
-    const LedFrame* shown = LedFrameAt(slot.targetFrame, gListings[sign].Frames(folder));
+    const LedFrame* shown = LedFrameAt(frame, gListings[sign].Frames(folder));
     if (!shown)
         return;
     std::vector<std::string> paths;
@@ -159,7 +160,7 @@ void RefreshLedLook(int sign)
     // The pages were dotted as they loaded: only another dot look loads them again, so that
     // typing a page time or a speed costs no reading of pictures.
     if (!ReplayShownPages(sign))
-        SwitchLedFrame(sign, slot.targetFrame);
+        SwitchLedFrame(sign, gSignViews[sign].targetFrame);
 }
 
 void FitLedFrameToWidth(int sign) { ReplayShownPages(sign); }

@@ -3,12 +3,14 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <atomic>
+#include <memory>
 
 #include "base/Handles.h"
 #include "display/FormIds.h"
 #include "display/LedPlayer.h"
 #include "display/LedSign.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "display/ThreadJoin.h"
 #include "display/core/RollPacer.h"
@@ -20,21 +22,43 @@ namespace rolva {
 
 namespace {
 
-// Set to ask a roll thread to stop; the thread waits on it in place of sleeping, so a stop
-// never waits out a long interval.
-KernelHandle gStopEvents[kSignCount];
+// One sign's roll thread, as the UI thread starts, stops and watches it. UI thread only.
+struct SignRoller {
+    // Set to ask the roll thread to stop; the thread waits on it in place of sleeping, so a
+    // stop never waits out a long interval. Made at the first roll, kept for the whole run.
+    KernelHandle stop;
+    KernelHandle thread;    // the roll thread, finished or running
+    DWORD threadId = 0;
+    DWORD exitCode = 0;     // STILL_ACTIVE while a roll runs
+    LONG latestRoll = 0;    // counted up as each roll starts
+};
+
+SignRoller gRollers[kSignCount];
+
+// The window that gets kRollEndedMessage of the rolls started from now on.
+HWND gRollListener = nullptr;
+
+// One roll, fixed as it starts and handed to its thread, which owns it from then on.
+struct RollJob {
+    int sign = 0;
+    RollPlan plan;
+    std::int32_t speed = 0;        // ms of pause after every one-pixel step
+    std::int32_t interval = 0;     // ms of extra pause at every whole frame
+    std::int32_t viewHeight = 0;   // rows of the frame window the strip is seen through
+    HWND frame = nullptr;          // the sign's frame window
+    HANDLE stop = nullptr;         // borrowed: the sign's stop event, which outlives every roll
+    LONG roll = 0;                 // the roll's number, posted with kRollEndedMessage
+    HWND listener = nullptr;       // gets kRollEndedMessage; NULL posts nothing
+    SignView* view = nullptr;      // the sign's view: the thread moves its strip and sets its frame
+};
 
 HANDLE StopEvent(int sign)
 {
-    if (!gStopEvents[sign])
-        gStopEvents[sign].Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-    return gStopEvents[sign].Get();
+    KernelHandle& stop = gRollers[sign].stop;
+    if (!stop)
+        stop.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    return stop.Get();
 }
-
-// The roll listener, and each sign's roll number: counted up on the UI thread as each roll
-// starts, read by that roll's thread once at its start.
-std::atomic<HWND> gRollListener{nullptr};
-std::atomic<LONG> gLatestRolls[kSignCount] = {};
 
 DWORD ExitCodeOf(int sign) { return static_cast<DWORD>(sign + 1); }
 
@@ -47,81 +71,98 @@ bool PauseOrStop(HANDLE stop, RollPacer& pacer, std::int32_t milliseconds)
 
 bool StopRequested(HANDLE stop) { return WaitForSingleObject(stop, 0) == WAIT_OBJECT_0; }
 
-template <int Sign>
-DWORD WINAPI RollThread(LPVOID)
+// The roll to the requested frame from the frame the sign stands on, as its thread will run it.
+std::unique_ptr<RollJob> MakeRollJob(int sign, const SignRequest& request, LONG roll)
 {
-    SignSlot& slot = gDocument.signs[Sign];
-    const LONG roll = gLatestRolls[Sign].load();
-    HANDLE stop = gStopEvents[Sign].Get();
-    HWND frame = SignFrameHandle(Sign);
-    HWND form = GetParent(frame);
+    auto job = std::make_unique<RollJob>();
+    job->sign = sign;
+    job->frame = SignFrameHandle(sign);
     RECT client{};
-    GetClientRect(frame, &client);
+    GetClientRect(job->frame, &client);
+    job->viewHeight = client.bottom;
+    job->view = &gSignViews[sign];
+    job->plan = PlanRoll(job->view->currentFrame, request.targetFrame, job->viewHeight);
+    job->speed = request.speed;
+    job->interval = request.interval;
+    job->stop = StopEvent(sign);
+    job->roll = roll;
+    job->listener = gRollListener;
+    return job;
+}
 
-    const RollPlan plan = PlanRoll(slot.currentFrame, slot.targetFrame, client.bottom);
+DWORD WINAPI RollThread(LPVOID parameter)
+{
+    const std::unique_ptr<const RollJob> job(static_cast<const RollJob*>(parameter));
+    const int sign = job->sign;
+    const RollPlan& plan = job->plan;
+    SignView& view = *job->view;
+    HWND form = GetParent(job->frame);
+
     RollPacer pacer(timeGetTime());
     bool stopped = false;
     // The speed the motor was last told, -1 while it stands: the sound hears of changes only.
     std::int32_t motorSpeed = -1;
     for (std::int64_t step = 1; step <= plan.stepCount && !stopped; ++step) {
-        if (StopRequested(stop)) {
+        if (StopRequested(job->stop)) {
             stopped = true;
             break;
         }
-        const std::int32_t speed = slot.speed;
-        if (speed != motorSpeed) {
-            ReportRollMoving(Sign, speed);
-            motorSpeed = speed;
+        if (job->speed != motorSpeed) {
+            ReportRollMoving(sign, job->speed);
+            motorSpeed = job->speed;
         }
-        slot.scrollOffset += plan.direction;
-        PlaceSignStrip(Sign, slot.scrollOffset, client.bottom);
-        stopped = PauseOrStop(stop, pacer, speed);
+        view.scrollOffset += plan.direction;
+        PlaceSignStrip(sign, view.scrollOffset, job->viewHeight);
+        stopped = PauseOrStop(job->stop, pacer, job->speed);
         if (!stopped && plan.EndsFrame(step)) {
             // The strip stands on the frame as the interval pause begins.
-            ReportFrameStop(Sign);
+            ReportFrameStop(sign);
             motorSpeed = -1;
-            stopped = PauseOrStop(stop, pacer, slot.interval);
+            stopped = PauseOrStop(job->stop, pacer, job->interval);
         }
         if (!stopped)
             UpdateWindow(form);
     }
     if (stopped)
-        ReportRollCut(Sign);
+        ReportRollCut(sign);
     else
-        ReportRollEnded(Sign);
+        ReportRollEnded(sign);
     if (!stopped) {
-        slot.currentFrame = plan.finalFrame;
+        view.currentFrame = plan.finalFrame;
         // Posted, never sent: the UI thread may be waiting for this thread to end.
-        if (HWND listener = gRollListener.load())
-            PostMessageA(listener, kRollEndedMessage, Sign, roll);
+        if (job->listener)
+            PostMessageA(job->listener, kRollEndedMessage, sign, job->roll);
     }
     // Gives back the fine timer asked for when this roll started.
     timeEndPeriod(1);
-    return ExitCodeOf(Sign);
+    return ExitCodeOf(sign);
 }
-
-const LPTHREAD_START_ROUTINE kRollThreads[kSignCount] = {RollThread<0>, RollThread<1>};
 
 }  // namespace
 
 bool IsRolling(int sign)
 {
-    SignSlot& slot = gDocument.signs[sign];
-    if (!slot.rollThread)
+    SignRoller& roller = gRollers[sign];
+    if (!roller.thread)
         return false;
-    GetExitCodeThread(slot.rollThread.Get(), &slot.rollThreadExitCode);
-    return slot.rollThreadExitCode == STILL_ACTIVE;
+    GetExitCodeThread(roller.thread.Get(), &roller.exitCode);
+    return roller.exitCode == STILL_ACTIVE;
 }
+
+HANDLE RollThreadHandle(int sign) { return gRollers[sign].thread.Get(); }
+
+DWORD RollThreadExitCode(int sign) { return gRollers[sign].exitCode; }
 
 void SetRollListener(HWND window) { gRollListener = window; }
 
-bool IsLatestRoll(int sign, LPARAM roll) { return gLatestRolls[sign].load() == static_cast<LONG>(roll); }
+bool IsLatestRoll(int sign, LPARAM roll) { return gRollers[sign].latestRoll == static_cast<LONG>(roll); }
 
 bool MoveSign(int sign, const SignRequest& request)
 {
     SignSlot& slot = gDocument.signs[sign];
+    SignView& view = gSignViews[sign];
     if (slot.kind == static_cast<std::uint8_t>(SignKind::Led)) {
-        const std::int32_t before = slot.targetFrame;
+        const std::int32_t before = view.targetFrame;
         SwitchLedFrame(sign, request.targetFrame);
         if (request.targetFrame != before)
             ReportLedFrameChange(sign);
@@ -132,19 +173,24 @@ bool MoveSign(int sign, const SignRequest& request)
     if (IsRolling(sign))
         return false;
 
-    slot.targetFrame = request.targetFrame;
+    view.targetFrame = request.targetFrame;
+    // A saved scene keeps what the sign's last roll used.
     slot.speed = request.speed;
     slot.interval = request.interval;
-    ++gLatestRolls[sign];
+    SignRoller& roller = gRollers[sign];
+    ++roller.latestRoll;
 
-    ResetEvent(StopEvent(sign));
+    std::unique_ptr<RollJob> job = MakeRollJob(sign, request, roller.latestRoll);
+    ResetEvent(job->stop);
     // Sleeps shorter than the default timer tick (about 15.6 ms on Windows) would all last a
     // whole tick: ask for 1 ms while the roll runs. The thread gives it back when it ends.
     timeBeginPeriod(1);
-    HANDLE thread = CreateThread(nullptr, 0, kRollThreads[sign], nullptr, 0, &slot.rollThreadId);
-    if (!thread)
+    HANDLE thread = CreateThread(nullptr, 0, RollThread, job.get(), 0, &roller.threadId);
+    if (thread)
+        job.release();  // the thread's now
+    else
         timeEndPeriod(1);
-    slot.rollThread.Reset(thread);
+    roller.thread.Reset(thread);
     return thread != nullptr;
 }
 
@@ -152,21 +198,21 @@ void JoinEndedRoll(int sign)
 {
     // Bounded all the same: the UI thread must never hang on a thread that misbehaves.
     constexpr DWORD kLongestJoinMs = 1000;
-    if (HANDLE thread = gDocument.signs[sign].rollThread.Get())
+    if (HANDLE thread = gRollers[sign].thread.Get())
         WaitForSingleObject(thread, kLongestJoinMs);
 }
 
 void StopRoll(int sign)
 {
     StopLedPlayer(sign);
-    SignSlot& slot = gDocument.signs[sign];
-    if (!slot.rollThread)
+    SignRoller& roller = gRollers[sign];
+    if (!roller.thread)
         return;
     SetEvent(StopEvent(sign));
     ReportRollCut(sign);
-    HANDLE thread = slot.rollThread.Get();
+    HANDLE thread = roller.thread.Get();
     JoinCarryingSentMessages(thread);
-    GetExitCodeThread(thread, &slot.rollThreadExitCode);
+    GetExitCodeThread(thread, &roller.exitCode);
 }
 
 void PutSignHome(int sign)
@@ -174,11 +220,8 @@ void PutSignHome(int sign)
     StopRoll(sign);
     PlaceSignStrip(sign, 0, SignHeight(sign));
 
-    SignSlot& slot = gDocument.signs[sign];
-    slot.scrollOffset = 0;
-    slot.targetFrame = 0;
-    slot.currentFrame = 0;
-    if (slot.kind == static_cast<std::uint8_t>(SignKind::Led))
+    ResetRollState(sign);
+    if (gDocument.signs[sign].kind == static_cast<std::uint8_t>(SignKind::Led))
         SwitchLedFrame(sign, 0);
 }
 

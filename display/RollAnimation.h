@@ -28,7 +28,9 @@ struct SignRequest {
 void SetRollListener(HWND window);
 
 // Rolls a roll sign, or switches an LED-style sign, to the requested frame. A request while
-// the sign rolls, or for a hidden second sign, is dropped. True when a roll thread started.
+// the sign rolls, or for a hidden second sign, is dropped. A roll's thread is handed the
+// request with its plan when it starts and keeps to them; the scene keeps its speed and
+// interval for saving. True when a roll thread started.
 bool MoveSign(int sign, const SignRequest& request);
 
 // Stops a roll where it is and puts the sign back on frame 0 (an LED-style sign shows its first
@@ -37,6 +39,13 @@ void PutSignHome(int sign);
 
 // True while the sign's roll thread runs.
 bool IsRolling(int sign);
+
+// The sign's roll thread, finished or running, to wait on (borrowed: NULL before its first roll).
+HANDLE RollThreadHandle(int sign);
+
+// The exit code the sign's roll thread was last seen with (by IsRolling or StopRoll): STILL_ACTIVE
+// while it ran, the sign's number (1 or 2) once it had returned.
+DWORD RollThreadExitCode(int sign);
 
 // False while either sign's roll thread runs.
 bool RollThreadsIdle();

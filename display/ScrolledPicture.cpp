@@ -132,11 +132,6 @@ LRESULT ScrolledPictureDispatch(HWND picture, UINT message, WPARAM wParam, LPARA
     return CallWindowProcA(ownProc, picture, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ScrolledPictureProc(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(ScrolledPictureDispatch, picture, message, wParam, lParam);
-}
-
 // Subclassed once, for the control's life: its repaints go on as before while no page scrolls.
 void SubclassPicture(HWND picture)
 {
@@ -145,7 +140,8 @@ void SubclassPicture(HWND picture)
     const LONG_PTR ownProc = GetWindowLongPtrA(picture, GWLP_WNDPROC);
     if (!ownProc || !SetPropA(picture, kOwnProcProperty, reinterpret_cast<HANDLE>(ownProc)))
         return;
-    if (!SetWindowLongPtrA(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ScrolledPictureProc)))
+    const WNDPROC guarded = GuardedWindowProc<ScrolledPictureDispatch>;
+    if (!SetWindowLongPtrA(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guarded)))
         RemovePropA(picture, kOwnProcProperty);
 }
 

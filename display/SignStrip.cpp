@@ -1,13 +1,11 @@
-// The picture a sign's control holds: a bitmap shown whole, or, for a roll strip deeper than a
-// window can show whole (display/core/StripBand.h), one of two band bitmaps cut from it. The
-// control shows one band while the other takes the next cut, so no band changes while shown.
-// During a roll only the sign's roll thread touches its bands; SetSignPicture runs while the
-// sign is at rest.
+#include "display/SignStrip.h"
+
 #include <cstdlib>
 
 #include "base/Dib32.h"
 #include "base/Handles.h"
 #include "display/LedPlayer.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "display/core/StripBand.h"
 #include "document/SignDocument.h"
@@ -55,9 +53,8 @@ bool CutBand(const StripBands& bands, std::int32_t top, std::int32_t rows, Bitma
 bool UsesBands(int sign)
 {
     const StripBands& bands = gBands[sign];
-    const SignSlot& slot = gDocument.signs[sign];
-    return bands.strip && bands.strip == slot.pictureBitmap.Get() &&
-           slot.kind != static_cast<std::uint8_t>(SignKind::Led);
+    return bands.strip && bands.strip == gSignViews[sign].pictureBitmap.Get() &&
+           gDocument.signs[sign].kind != static_cast<std::uint8_t>(SignKind::Led);
 }
 
 // An empty bitmap control draws nothing, not even its background, so the frame is erased to

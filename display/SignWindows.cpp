@@ -3,6 +3,7 @@
 #include "base/WindowRecords.h"
 #include "display/FormIds.h"
 #include "display/SignPainting.h"
+#include "display/SignView.h"
 #include "document/SignDocument.h"
 
 namespace rolva {
@@ -105,7 +106,7 @@ void ApplySignRegion(int sign)
     HRGN region = CreateSignRegion(width, height, radius);
     // From here on the window owns the region and frees the one it replaces.
     SetWindowRgn(frame, region, TRUE);
-    slot.region = region;
+    gSignViews[sign].region = region;
 
     InvalidateRect(frame, nullptr, TRUE);
     UpdateWindow(GetParent(frame));

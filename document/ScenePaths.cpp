@@ -16,30 +16,42 @@ bool Exists(const std::string& path)
     return FileAttributesOf(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace
-
-void SetSceneFolderFrom(const std::string& dataFilePath)
+std::string SceneFolderOf(const std::string& dataFilePath)
 {
-    gDocument.sceneFolder = std::string(PathFolder(dataFilePath, IsSystemLeadByte));
+    return std::string(PathFolder(dataFilePath, IsSystemLeadByte));
 }
 
-std::string ExistingScenePath(const std::string& storedPath)
+std::string ExistingPathFrom(const std::string& sceneFolder, const std::string& storedPath)
 {
     // A relative path (a pack's scene names its pictures so) is taken from the scene's own
     // folder, never from the program's current folder.
     const bool relative = IsRelativePath(storedPath);
-    if (!gDocument.sceneFolder.empty() && relative) {
-        const std::string inScene = JoinFolderPath(gDocument.sceneFolder, storedPath, IsSystemLeadByte);
+    if (!sceneFolder.empty() && relative) {
+        const std::string inScene = JoinFolderPath(sceneFolder, storedPath, IsSystemLeadByte);
         if (Exists(inScene))
             return inScene;
     }
-    if (storedPath.empty() || (!relative && Exists(storedPath)) || gDocument.sceneFolder.empty())
+    if (storedPath.empty() || (!relative && Exists(storedPath)) || sceneFolder.empty())
         return storedPath;
     const std::string_view name = PathName(storedPath, IsSystemLeadByte);
     if (name.empty())
         return storedPath;
-    const std::string beside = JoinFolderPath(gDocument.sceneFolder, name, IsSystemLeadByte);
+    const std::string beside = JoinFolderPath(sceneFolder, name, IsSystemLeadByte);
     return Exists(beside) ? beside : storedPath;
+}
+
+}  // namespace
+
+void SetSceneFolderFrom(const std::string& dataFilePath) { gDocument.sceneFolder = SceneFolderOf(dataFilePath); }
+
+std::string ExistingScenePath(const std::string& storedPath)
+{
+    return ExistingPathFrom(gDocument.sceneFolder, storedPath);
+}
+
+std::string ExistingScenePathFor(const std::string& dataFilePath, const std::string& storedPath)
+{
+    return ExistingPathFrom(SceneFolderOf(dataFilePath), storedPath);
 }
 
 }  // namespace rolva

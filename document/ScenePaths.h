@@ -15,5 +15,7 @@ void SetSceneFolderFrom(const std::string& dataFilePath);
 // when it exists, else the entry of the same name beside the scene's data file
 // when that exists, else the stored path.
 std::string ExistingScenePath(const std::string& storedPath);
+// ExistingScenePath as it will be once the data file at dataFilePath is the one opened last.
+std::string ExistingScenePathFor(const std::string& dataFilePath, const std::string& storedPath);
 
 }  // namespace rolva

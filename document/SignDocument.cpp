@@ -16,13 +16,6 @@ void ResetDocument()
         slot.cornerRadius = 0;
         slot.picturePath.clear();
         slot.liveLook = SignLiveLook{};
-        slot.manuscriptFrames = 1;
-        slot.currentFrame = 0;
-        slot.targetFrame = 0;
-        slot.scrollOffset = 0;
-        slot.pictureBitmap.Reset();
-        slot.region = nullptr;
-        slot.keypadEntry.clear();
     }
 }
 

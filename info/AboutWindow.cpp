@@ -84,8 +84,10 @@ void About_OnCommand(HWND about, int id, int notification)
     }
 }
 
-void About_OnDestroy()
+void About_OnDestroy(HWND about)
 {
+    if (gApp.about == about)
+        gApp.about = nullptr;
     gAbout.banner.Reset();
     gAbout.icon.Reset();
 }
@@ -108,7 +110,7 @@ LRESULT About_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         EndModal(window, 0);
         return 0;
     case WM_DESTROY:
-        About_OnDestroy();
+        About_OnDestroy(window);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -116,11 +118,7 @@ LRESULT About_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-LRESULT CALLBACK AboutWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(About_Dispatch, window, message, wParam, lParam);
-}
-
-const WindowDefinition kAboutWindow = {"Rolvaのバージョン情報", 0, WS_CAPTION, 456, 339, AboutWindowProc, &gApp.about};
+const WindowDefinition kAboutWindow = {"Rolvaのバージョン情報", 0, WS_CAPTION, 456, 339,
+                                       GuardedWindowProc<About_Dispatch>, &gApp.about};
 
 }  // namespace rolva

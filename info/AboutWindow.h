@@ -9,8 +9,6 @@
 
 namespace rolva {
 
-LRESULT CALLBACK AboutWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 // The About window ("About"), run modally.
 extern const WindowDefinition kAboutWindow;
 

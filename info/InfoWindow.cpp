@@ -1,6 +1,7 @@
 #include "info/InfoWindow.h"
 
 #include "base/Handles.h"
+#include "base/WindowFit.h"
 #include "resources/ResourceIds.h"
 
 namespace rolva {
@@ -35,12 +36,10 @@ LRESULT TransparentStaticColours(HDC dc)
 
 void CentreOnDesktop(HWND window)
 {
-    RECT desktop{};
     RECT own{};
-    GetClientRect(GetDesktopWindow(), &desktop);
     GetClientRect(window, &own);
-    SetWindowPos(window, HWND_TOP, (desktop.right - own.right) / 2, (desktop.bottom - own.bottom) / 2, 0, 0,
-                 SWP_NOSIZE);
+    const POINT corner = DesktopCentreCorner({own.right, own.bottom});
+    SetWindowPos(window, HWND_TOP, corner.x, corner.y, 0, 0, SWP_NOSIZE);
 }
 
 }  // namespace rolva

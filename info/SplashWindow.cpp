@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "base/AppMessages.h"
 #include "base/ControlTable.h"
 #include "base/Handles.h"
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
 #include "document/SignDocument.h"
-#include "info/CommandLineFile.h"
 #include "info/InfoWindow.h"
 #include "info/SplashIds.h"
 #include "info/core/OsDisplayName.h"
@@ -36,6 +34,8 @@ struct SplashState {
     UINT_PTR timer = 0;  // SetTimer's identifier while the splash counts down
 };
 SplashState gSplash;
+
+SplashGoneListener gGoneListener = nullptr;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -154,9 +154,8 @@ void Splash_OnDestroy(HWND splash)
 {
     if (gApp.splash == splash)
         gApp.splash = nullptr;
-    OpenCommandLineFile();
-    // A box of its own over the Form, now that nothing stands above it.
-    PostMessageA(gApp.form, kSoundFilesMessage, 0, 0);
+    if (gGoneListener)
+        gGoneListener();
 }
 
 LRESULT Splash_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -188,11 +187,9 @@ LRESULT Splash_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-LRESULT CALLBACK SplashWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(Splash_Dispatch, window, message, wParam, lParam);
-}
+void SetSplashGoneListener(SplashGoneListener listener) { gGoneListener = listener; }
 
-const WindowDefinition kSplashWindow = {"", WS_EX_STATICEDGE | WS_EX_TOPMOST, 0, 456, 295, SplashWindowProc, &gApp.splash};
+const WindowDefinition kSplashWindow = {"", WS_EX_STATICEDGE | WS_EX_TOPMOST, 0, 456, 295,
+                                        GuardedWindowProc<Splash_Dispatch>, &gApp.splash};
 
 }  // namespace rolva

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/ColourChooser.h"
 #include "base/Dib32.h"
 #include "base/SystemText.h"
 #include "maker/core/FaceChoice.h"
@@ -13,17 +14,12 @@ namespace rolva {
 
 namespace {
 
-COLORREF ToColorRef(Rgb colour)
-{
-    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
-
 void FillBox(HDC dc, const RECT& box, Rgb colour)
 {
     // The stock brush of the DC's own colour: no brush to own, and a plain fill is cheaper than
     // an opaque empty text.
     ScopedSelect select(dc, GetStockObject(DC_BRUSH));
-    SetDCBrushColor(dc, ToColorRef(colour));
+    SetDCBrushColor(dc, ColourRefOf(colour));
     PatBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, PATCOPY);
 }
 
@@ -190,7 +186,7 @@ void DrawFrame(HDC dc, int top, int width, int height, const FrameLine& frame, c
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-    const COLORREF text = ToColorRef(style.text);
+    const COLORREF text = ColourRefOf(style.text);
     DrawTextInBox(dc, top, frame.label, layout.label, text, texts);
     DrawTextInBox(dc, top, frame.main, layout.main, text, texts);
     DrawTextInBox(dc, top, frame.sub, layout.sub, text, texts);

@@ -464,11 +464,7 @@ void RunStripMaker(HWND owner, int sign)
     RunModalWindow(owner, CreateDefinedWindow(owner, kStripMakerWindow, sign));
 }
 
-LRESULT CALLBACK StripMakerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(StripMaker_Dispatch, window, message, wParam, lParam);
-}
-
-const WindowDefinition kStripMakerWindow = {"幕の作成", 0, WS_CAPTION | WS_SYSMENU, 760, 560, StripMakerProc, &gApp.maker};
+const WindowDefinition kStripMakerWindow = {"幕の作成", 0, WS_CAPTION | WS_SYSMENU, 760, 560,
+                                            GuardedWindowProc<StripMaker_Dispatch>, &gApp.maker};
 
 }  // namespace rolva

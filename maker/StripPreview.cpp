@@ -98,11 +98,6 @@ LRESULT Preview_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK StripPreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(Preview_Dispatch, window, message, wParam, lParam);
-}
-
 }  // namespace
 
 void RegisterStripPreview(HINSTANCE instance)
@@ -111,7 +106,7 @@ void RegisterStripPreview(HINSTANCE instance)
     if (GetClassInfoA(instance, kStripPreviewClass, &existing))
         return;
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = StripPreviewProc;
+    windowClass.lpfnWndProc = GuardedWindowProc<Preview_Dispatch>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.lpszClassName = kStripPreviewClass;

@@ -29,6 +29,11 @@ WriteResult Cancelled()
     return WriteResult{false, true, {}};
 }
 
+WriteResult Written()
+{
+    return WriteResult{true, false, {}};
+}
+
 const char kCannotWrite[] = "」に書き込めませんでした。\r\n読み取り専用でないか、ディスクの空きと名前を確かめてください。";
 
 // The one text for a file the maker could not write, whatever the system said; where a
@@ -88,6 +93,15 @@ std::string StripCheckMessage(StripCheck check, const FrameList& list, int width
         return "方向幕の大きさ（" + std::to_string(width) + "×" + std::to_string(height) + "）では幕を作れません。";
     }
     return {};
+}
+
+// What stops a list from being drawn, or from being drawn into frames of that size (check), or an
+// empty string.
+std::string FramesProblem(const FrameList& list, const MakerStyle& style, StripCheck check, int width, int height)
+{
+    if (std::string problem = ListProblem(list, style); !problem.empty())
+        return problem;
+    return StripCheckMessage(check, list, width, height);
 }
 
 bool SaveMakerFile(const std::string& path, const MakerDocument& document, DWORD attributes)
@@ -161,14 +175,118 @@ std::vector<std::string> OldPicturesPastTheList(const std::string& folder, const
     return old;
 }
 
+// An LED folder's new pictures, each written under a hidden temporary name beside its place (the
+// sign lists no hidden file) before any takes its name. A sink that goes uncommitted removes its
+// temporary file.
+struct NewFrames {
+    std::string folder;
+    std::vector<FolderPicture> pictures;
+    std::vector<std::unique_ptr<ReplacingFileSink>> written;  // the first pictures', in order
+
+    std::string PathOf(std::size_t k) const { return JoinFolderPath(folder, pictures[k].name, IsSystemLeadByte); }
+};
+
+// Draws and writes every picture, each a step of the progress: cancelled once it says stop (the
+// pictures written so far still held), failed at a picture that cannot be written.
+WriteResult WriteHiddenFrames(NewFrames& frames, const MakerStyle& style, int width, int height, Progress& progress)
+{
+    DibCanvas canvas(width, height);
+    if (!canvas.Valid())
+        return Failure("幕を描くためのメモリーが足りません。");
+    TextCache texts(style);
+    const auto total = static_cast<std::int64_t>(frames.pictures.size());
+    for (std::size_t k = 0; k < frames.pictures.size(); ++k) {
+        if (!progress.Continue(static_cast<std::int64_t>(k), total))
+            return Cancelled();
+        DrawFrame(canvas.Dc(), 0, width, height, *frames.pictures[k].line, style, texts);
+        ApplyFrameLook(canvas, 0, height, style);
+        const auto bytes = EncodeBmp24(canvas.Pixels(), width, height, width);
+        const std::string target = frames.PathOf(k);
+        auto frame = std::make_unique<ReplacingFileSink>(target, FILE_ATTRIBUTE_HIDDEN);
+        if (!frame->IsOpen() || bytes.empty() || WriteAllBytes(*frame, bytes.data(), bytes.size()) != 0 ||
+            !frame->Finish())
+            return Failure(CannotWrite(target));
+        frames.written.push_back(std::move(frame));
+    }
+    if (!progress.Continue(total, total))
+        return Cancelled();
+    return Written();
+}
+
+// The new frames taking their names while the old ones wait aside.
+struct FolderSwap {
+    std::size_t placed = 0;             // new frames in their places, their old ones under backup names
+    std::vector<AsideFrame> setAside;   // old pictures past the new list, out of the sign's sight
+    std::string failed;                 // the file that could not take or leave its name; "" when none
+    std::vector<std::string> stranded;  // old frames that stay under another name
+};
+
+// The folder is wholly new or wholly old: each old frame waits under a backup name until every
+// new one is in place, and pictures of a longer list drawn before (which would show after the
+// new ones) are set aside the same way. Stops at the first file that fails.
+FolderSwap SwapFrames(NewFrames& frames, const FrameList& list)
+{
+    FolderSwap swap;
+    for (; swap.placed < frames.written.size(); ++swap.placed) {
+        if (!frames.written[swap.placed]->CommitKeepingOld()) {
+            swap.failed = frames.PathOf(swap.placed);
+            if (!FilesLeftByLastSave().oldContents.empty())
+                swap.stranded.push_back(FilesLeftByLastSave().oldContents);
+            break;
+        }
+    }
+    for (const std::string& name : OldPicturesPastTheList(frames.folder, list, frames.pictures)) {
+        if (!swap.failed.empty())
+            break;
+        const std::string extra = JoinFolderPath(frames.folder, name, IsSystemLeadByte);
+        if (std::optional<AsideFrame> aside = SetAside(extra))
+            swap.setAside.push_back(*aside);
+        else
+            swap.failed = extra;
+    }
+    return swap;
+}
+
+// A failed swap undone: every old frame back under its name where it can go, the new ones gone.
+// The message names the failed file, and the old frames that stay under another name.
+std::string UndoSwap(FolderSwap& swap, NewFrames& frames)
+{
+    for (const AsideFrame& aside : swap.setAside)
+        if (!PutBack(aside))
+            swap.stranded.push_back(aside.backup);
+    for (std::size_t k = swap.placed; k-- > 0;) {
+        if (frames.written[k]->UndoCommit())
+            continue;
+        const std::string& backup = frames.written[k]->BackupPath();
+        swap.stranded.push_back(FileAttributesOf(backup) != INVALID_FILE_ATTRIBUTES ? backup : frames.PathOf(k));
+    }
+    for (auto& frame : frames.written)
+        frame->Discard();  // a frame that was new to the folder goes with the rest
+    return swap.stranded.empty() ? CannotWrite(swap.failed) : FolderMixed(swap.failed, swap.stranded);
+}
+
+// A whole swap finished: the new frames shown, the old ones gone.
+void FinishSwap(const FolderSwap& swap, NewFrames& frames)
+{
+    for (std::size_t k = 0; k < frames.written.size(); ++k)
+        SetFileAttributesW(WideFileApiPath(frames.PathOf(k)).c_str(), FILE_ATTRIBUTE_NORMAL);
+    frames.written.clear();  // the old frames kept aside go
+    // One that cannot go stays hidden, so the sign does not take it for a frame.
+    for (const AsideFrame& aside : swap.setAside) {
+        const std::wstring backup = WideFileApiPath(aside.backup);
+        SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (!DeleteFileW(backup.c_str()))
+            SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    }
+}
+
 }  // namespace
 
 WriteResult WriteRollStrip(const std::string& path, const FrameList& list, const MakerDocument& document,
                            int width, int height, Progress& progress)
 {
-    if (std::string problem = ListProblem(list, document.style); !problem.empty())
-        return Failure(problem);
-    if (std::string problem = StripCheckMessage(CheckStrip(list.frames.size(), width, height), list, width, height);
+    if (std::string problem = FramesProblem(list, document.style, CheckStrip(list.frames.size(), width, height),
+                                            width, height);
         !problem.empty())
         return Failure(problem);
     const DibCanvas canvas(width, static_cast<int>(list.frames.size()) * height);
@@ -183,114 +301,38 @@ WriteResult WriteRollStrip(const std::string& path, const FrameList& list, const
         return Failure(CannotWrite(path, FilesLeftText()));
     if (!SaveMakerFile(MakerFileOfStrip(path, IsSystemLeadByte), document, FILE_ATTRIBUTE_NORMAL))
         return Failure(ListNotSaved(MakerFileOfStrip(path, IsSystemLeadByte)));
-    return WriteResult{true, false, {}};
+    return Written();
 }
 
 WriteResult WriteLedFolder(const std::string& folder, const FrameList& list, const MakerDocument& document,
                            int width, int height, Progress& progress)
 {
-    if (std::string problem = ListProblem(list, document.style); !problem.empty())
-        return Failure(problem);
-    if (std::string problem =
-            StripCheckMessage(CheckLedFrames(list.frames.size(), width, height), list, width, height);
+    if (std::string problem = FramesProblem(list, document.style, CheckLedFrames(list.frames.size(), width, height),
+                                            width, height);
         !problem.empty())
         return Failure(problem);
     const bool madeFolder = CreateDirectoryW(WideFileApiPath(folder).c_str(), nullptr) != FALSE;
-    const DWORD folderAttributes = FileAttributesOf(folder);
-    if (folderAttributes == INVALID_FILE_ATTRIBUTES || !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (!IsExistingFolder(folder))
         return Failure(CannotWrite(folder));
-
-    DibCanvas canvas(width, height);
-    if (!canvas.Valid())
-        return Failure("幕を描くためのメモリーが足りません。");
-    TextCache texts(document.style);
-    // Every frame is written under a hidden temporary name first (the sign lists no hidden
-    // file); only when all are there do they take their numbered names. A sink that goes
-    // uncommitted removes its temporary file.
-    std::vector<std::unique_ptr<ReplacingFileSink>> written;
-    // Stopped before anything took its name: the temporary frames go, and so does a folder made
-    // for them, so the folder is as it was.
-    const auto stop = [&] {
-        written.clear();
+    NewFrames frames{folder, FolderPictures(list), {}};
+    const WriteResult drawn = WriteHiddenFrames(frames, document.style, width, height, progress);
+    if (drawn.cancelled) {
+        // Stopped before anything took its name: the temporary frames go, and so does a folder
+        // made for them, so the folder is as it was.
+        frames.written.clear();
         if (madeFolder)
             RemoveDirectoryW(WideFileApiPath(folder).c_str());
-        return Cancelled();
-    };
-    const std::vector<FolderPicture> pictures = FolderPictures(list);
-    const auto total = static_cast<std::int64_t>(pictures.size());
-    for (std::size_t k = 0; k < pictures.size(); ++k) {
-        if (!progress.Continue(static_cast<std::int64_t>(k), total))
-            return stop();
-        DrawFrame(canvas.Dc(), 0, width, height, *pictures[k].line, document.style, texts);
-        ApplyFrameLook(canvas, 0, height, document.style);
-        const auto bytes = EncodeBmp24(canvas.Pixels(), width, height, width);
-        const std::string target = JoinFolderPath(folder, pictures[k].name, IsSystemLeadByte);
-        auto frame = std::make_unique<ReplacingFileSink>(target, FILE_ATTRIBUTE_HIDDEN);
-        if (!frame->IsOpen() || bytes.empty() || WriteAllBytes(*frame, bytes.data(), bytes.size()) != 0 ||
-            !frame->Finish())
-            return Failure(CannotWrite(target));
-        written.push_back(std::move(frame));
     }
-    if (!progress.Continue(total, total))
-        return stop();
-    // The folder is wholly new or wholly old: each old frame waits under a backup name until
-    // every new one is in place, and frames of a longer list drawn before (which would show
-    // after the new ones) are set aside the same way; any failure puts all back.
-    std::vector<AsideFrame> setAside;
-    std::vector<std::string> stranded;  // old frames that stay under another name
-    std::string failed;
-    std::size_t placed = 0;
-    for (; placed < written.size(); ++placed) {
-        if (!written[placed]->CommitKeepingOld()) {
-            failed = JoinFolderPath(folder, pictures[placed].name, IsSystemLeadByte);
-            if (!FilesLeftByLastSave().oldContents.empty())
-                stranded.push_back(FilesLeftByLastSave().oldContents);
-            break;
-        }
-    }
-    for (const std::string& name : OldPicturesPastTheList(folder, list, pictures)) {
-        if (!failed.empty())
-            break;
-        const std::string extra = JoinFolderPath(folder, name, IsSystemLeadByte);
-        if (std::optional<AsideFrame> aside = SetAside(extra))
-            setAside.push_back(*aside);
-        else
-            failed = extra;
-    }
-    if (!failed.empty()) {
-        for (const AsideFrame& aside : setAside)
-            if (!PutBack(aside))
-                stranded.push_back(aside.backup);
-        for (std::size_t k = placed; k-- > 0;) {
-            if (written[k]->UndoCommit())
-                continue;
-            const std::string& backup = written[k]->BackupPath();
-            stranded.push_back(FileAttributesOf(backup) != INVALID_FILE_ATTRIBUTES
-                                   ? backup
-                                   : JoinFolderPath(folder, pictures[k].name, IsSystemLeadByte));
-        }
-        for (auto& frame : written)
-            frame->Discard();  // a frame that was new to the folder goes with the rest
-        if (!stranded.empty())
-            return Failure(FolderMixed(failed, stranded));
-        return Failure(CannotWrite(failed));
-    }
-    for (std::size_t k = 0; k < written.size(); ++k) {
-        const std::string target = JoinFolderPath(folder, pictures[k].name, IsSystemLeadByte);
-        SetFileAttributesW(WideFileApiPath(target).c_str(), FILE_ATTRIBUTE_NORMAL);
-    }
-    written.clear();  // the old frames kept aside go
-    // One that cannot go stays hidden, so the sign does not take it for a frame.
-    for (const AsideFrame& aside : setAside) {
-        const std::wstring backup = WideFileApiPath(aside.backup);
-        SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileW(backup.c_str()))
-            SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    }
+    if (!drawn.ok)
+        return drawn;
+    FolderSwap swap = SwapFrames(frames, list);
+    if (!swap.failed.empty())
+        return Failure(UndoSwap(swap, frames));
+    FinishSwap(swap, frames);
     // Hidden, so the sign does not take it for a frame.
     if (!SaveMakerFile(MakerFileOfFolder(folder, IsSystemLeadByte), document, FILE_ATTRIBUTE_HIDDEN))
         return Failure(ListNotSaved(MakerFileOfFolder(folder, IsSystemLeadByte)));
-    return WriteResult{true, false, {}};
+    return Written();
 }
 
 bool ReadMakerFile(const std::string& path, MakerDocument& document)

@@ -9,6 +9,7 @@
 #include "base/SystemText.h"
 #include "base/WindowRegistry.h"
 #include "base/core/PathText.h"
+#include "document/FileDecoding.h"
 #include "document/ScenePaths.h"
 #include "document/SignDocument.h"
 #include "document/core/LiveLookBlock.h"
@@ -18,6 +19,7 @@
 #include "pack/PackFolder.h"
 #include "pack/core/PackFaultText.h"
 #include "pack/core/PackSceneNames.h"
+#include "scene/Ver4Document.h"
 
 namespace rolva {
 
@@ -41,19 +43,13 @@ void ShowFolderMessage(const std::string& folder, std::uint32_t error)
 // What a pack holds at most and the headers and names of its entries: a larger file is no pack.
 constexpr std::uint64_t kMaxPackFileBytes = kMaxPackBytes + 256ull * 1024 * 1024;
 
-bool IsFolder(const std::string& path)
-{
-    const DWORD attributes = FileAttributesOf(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // The per-user folder and its Packs folder, made where missing.
 bool MakeRoot(const std::string& root, std::uint32_t* error)
 {
     CreateDirectoryW(WideFileApiPath(OwnFileFoldersInUse().perUser).c_str(), nullptr);
     if (!CreateDirectoryW(WideFileApiPath(root).c_str(), nullptr))
         *error = GetLastError();
-    return IsFolder(root);
+    return IsExistingFolder(root);
 }
 
 // The pack into folder by way of a part folder of this run's own; the scene's path inside it, or
@@ -76,26 +72,22 @@ PackProblem UnpackInto(FileByteSource& file, const std::string& folder, PackDire
         return problem;
     // Another run of the program unpacked the same pack meanwhile: its folder serves, and the
     // part goes with partFolder.
-    if (IsFolder(folder))
+    if (IsExistingFolder(folder))
         return problem;
     // A scanner looking into a file just written holds the folder's rename off for a moment.
     const DWORD error = MoveWithRetries(WideFileApiPath(part), WideFileApiPath(folder), 0);
-    if (error != 0 && !IsFolder(folder))
+    if (error != 0 && !IsExistingFolder(folder))
         return PackProblem{PackFault::WriteFailed, {}, error};
     return problem;
 }
 
 bool UsesPicture(SignKind kind) { return kind == SignKind::Roll || kind == SignKind::Led; }
 
-// Whether the background and each shown sign's picture are ones the pack unpacked, read before
-// the scene is applied: showing it reaches whatever its paths name.
-bool ScenePicturesArePacked(const std::string& scenePath, const PackDirectory& directory)
+// Whether the background and each shown sign's picture are ones the pack unpacked, checked
+// before the scene is applied: showing it reaches whatever its paths name. What a scene cut
+// short holds is applied too: it is checked alike.
+bool ScenePicturesArePacked(const Ver4Record& record, const PackDirectory& directory)
 {
-    FileByteSource file(scenePath);
-    Ver4Scene scene;
-    if (file.IsOpen())
-        DecodeVer4Scene(file, &scene);  // what a scene cut short holds is applied too: checked alike
-    const Ver4Record& record = scene.fields;
     if (!NamesPackedEntry(record.backgroundPath, directory, IsSystemLeadByte))
         return false;
     for (const SignRecord& sign : record.signs) {
@@ -107,24 +99,33 @@ bool ScenePicturesArePacked(const std::string& scenePath, const PackDirectory& d
 
 // A sign that shows no picture keeps its path as the scene was saved with it, unless that path
 // leads out of the pack: then choosing a kind that shows one later would follow it.
-void DropPathsOutOfPack(const PackDirectory& directory)
+bool LeadsOutOfPack(SignKind kind, const std::string& picturePath, const PackDirectory& directory)
 {
-    for (SignSlot& slot : gDocument.signs) {
-        if (!UsesPicture(static_cast<SignKind>(slot.kind)) &&
-            !NamesPackedEntry(slot.picturePath, directory, IsSystemLeadByte))
-            slot.picturePath.clear();
+    return !UsesPicture(kind) && !NamesPackedEntry(picturePath, directory, IsSystemLeadByte);
+}
+
+// A scene read whole, put right before it is shown: no path out of the pack stays, and the
+// background and the shown signs' pictures, which the scene names relative to itself, get
+// their full places, so that a scene saved elsewhere from here still finds them.
+void PutWholeScenePathsRight(const std::string& scenePath, const PackDirectory& directory, Ver4Record* record)
+{
+    record->backgroundPath = ExistingScenePathFor(scenePath, record->backgroundPath);
+    for (SignRecord& sign : record->signs) {
+        if (UsesPicture(sign.kind))
+            sign.picturePath = ExistingScenePathFor(scenePath, sign.picturePath);
+        else if (LeadsOutOfPack(sign.kind, sign.picturePath, directory))
+            sign.picturePath.clear();
     }
 }
 
-// The scene names its pictures relative to itself; once read they get their full places, so
-// that a scene saved elsewhere from here still finds them.
-void MakeScenePathsFull()
+// After a scene that broke off: the signs it did not reach kept their own kinds and paths, so
+// the rule is asked of what each sign holds once the scene is applied; no path gets its full
+// place.
+void DropPathsOutOfPack(const PackDirectory& directory)
 {
-    gDocument.backgroundPath = ExistingScenePath(gDocument.backgroundPath);
     for (SignSlot& slot : gDocument.signs) {
-        const SignKind kind = static_cast<SignKind>(slot.kind);
-        if (kind == SignKind::Roll || kind == SignKind::Led)
-            slot.picturePath = ExistingScenePath(slot.picturePath);
+        if (LeadsOutOfPack(static_cast<SignKind>(slot.kind), slot.picturePath, directory))
+            slot.picturePath.clear();
     }
 }
 
@@ -177,7 +178,7 @@ FileReadOutcome OpenPackFile(const std::string& path)
     TidyPackFolders(root, folder);
 
     // Unpacked whole before, the directory read above says where the scene is.
-    if (IsFolder(folder))
+    if (IsExistingFolder(folder))
         MarkPackFolderUsed(folder);
     else
         problem = UnpackInto(file, folder, &directory);
@@ -196,16 +197,21 @@ FileReadOutcome OpenPackFile(const std::string& path)
 
     FolderTarget names(folder);
     const std::string scenePath = names.FullPath(directory.scenePath);
-    if (!ScenePicturesArePacked(scenePath, directory)) {
+    Ver4Scene scene;
+    ReadResult read;
+    const bool opened = DecodeFile(scenePath, DecodeVer4Scene, &scene, &read);
+    if (!ScenePicturesArePacked(scene.fields, directory)) {
         RemoveFolderTree(folder);  // a refused pack leaves nothing
         ShowBadPackMessage(PackFault::BadName);
         return FileReadOutcome::NotRead;
     }
-    const FileReadOutcome outcome = ReadVer4File(scenePath);
-    if (outcome != FileReadOutcome::NotRead)
+    if (!opened)
+        return FileReadOutcome::NotRead;  // as for a data file that cannot be opened
+    if (read.status == ReadStatus::Ok)
+        PutWholeScenePathsRight(scenePath, directory, &scene.fields);
+    const FileReadOutcome outcome = ShowVer4Scene(scenePath, scene, read);
+    if (outcome == FileReadOutcome::Partly)
         DropPathsOutOfPack(directory);
-    if (outcome == FileReadOutcome::Whole)
-        MakeScenePathsFull();
     return outcome;
 }
 

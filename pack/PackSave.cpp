@@ -23,7 +23,7 @@
 #include "pack/core/PackPlan.h"
 #include "pack/core/PackReader.h"
 #include "pack/core/PackWriter.h"
-#include "scene/DataFiles.h"
+#include "scene/Ver4Document.h"
 
 namespace rolva {
 
@@ -35,15 +35,10 @@ constexpr std::size_t kMissingShown = 10;
 
 class DiskFiles final : public PackFiles {
 public:
-    bool IsFile(const std::string& path) override
-    {
-        const DWORD attributes = FileAttributesOf(path);
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    }
+    bool IsFile(const std::string& path) override { return IsExistingFile(path); }
     bool ListFolder(const std::string& folder, std::vector<std::string>* names) override
     {
-        const DWORD attributes = FileAttributesOf(folder);
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        if (!IsExistingFolder(folder))
             return false;
         *names = ListLedFolder(folder);
         return true;

@@ -9,16 +9,14 @@
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
-#include "base/WindowText.h"
 #include "document/SignDocument.h"
 #include "panel/ControlPanelIds.h"
 #include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 #include "resources/ResourceIds.h"
 
 namespace rolva {
-
-HWND gControlPanelWindow = nullptr;
 
 namespace {
 
@@ -199,16 +197,6 @@ void ControlPanel_OnCommand(int id, int notification)
     }
 }
 
-}  // namespace
-
-HWND PanelControl(int id) { return GetDlgItem(gControlPanelWindow, id); }
-
-std::string PanelText(int id) { return WindowText(PanelControl(id)); }
-
-void SetPanelText(int id, const std::string& text) { SetDlgItemTextA(gControlPanelWindow, id, text.c_str()); }
-
-namespace {
-
 LRESULT ControlPanel_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -242,11 +230,7 @@ LRESULT ControlPanel_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-LRESULT CALLBACK ControlPanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(ControlPanel_Dispatch, window, message, wParam, lParam);
-}
-
-const WindowDefinition kControlPanelWindow = {"ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ", 0, WS_CAPTION, 270, 211, ControlPanelProc, &gApp.controlPanel};
+const WindowDefinition kControlPanelWindow = {"ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ", 0, WS_CAPTION, 270, 211,
+                                              GuardedWindowProc<ControlPanel_Dispatch>, &gApp.controlPanel};
 
 }  // namespace rolva

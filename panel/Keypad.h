@@ -2,11 +2,17 @@
 // display; 送 and 戻 step the number shown and start the sign.
 #pragma once
 
+#include <string>
+
 namespace rolva {
 
 void PressDigitKey(int sign, int digit);
 void PressClearKey(int sign);
 void PressForwardKey(int sign);
 void PressBackKey(int sign);
+
+// The digits typed on the sign's keypad since its last clear; the tests set it back.
+const std::string& KeypadEntry(int sign);
+void SetKeypadEntry(int sign, const std::string& entry);
 
 }  // namespace rolva

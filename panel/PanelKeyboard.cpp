@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/core/KeyboardOrder.h"
 
 namespace rolva {

@@ -1,8 +1,8 @@
 #include "panel/SignRequests.h"
 
 #include "display/core/NumericText.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 
 namespace rolva {
 

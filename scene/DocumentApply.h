@@ -2,7 +2,6 @@
 // the windows.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "base/FileMessages.h"
@@ -16,12 +15,6 @@ namespace rolva {
 
 void SetFormOuterWidth(int width);
 void SetFormOuterHeight(int height);
-void SetPanelOuterWidth(int width);
-
-// Sends the low 16 bits of the value to a sign's speed or interval up-down, which shows it in
-// its field; the sign's slot keeps its own value until the next roll starts.
-void SetSpeedField(int sign, std::int32_t value);
-void SetIntervalField(int sign, std::int32_t value);
 
 // Replaces the background bitmap with the picture of the document's background path.
 void ReloadBackground();
@@ -33,29 +26,35 @@ void ReloadSignStrip(int sign);
 // Puts the sign's picture control back at the top without touching its picture.
 void MoveSignPictureHome(int sign);
 
-void SetNumberDisplay(int sign, const std::string& text);
-
-// Decodes a data file and applies the fields read whole, in file order. Whole when the whole
-// file was read; otherwise after the message the failure calls for (none for a file that could
-// not be opened, nothing applied for a file of another kind).
-template <typename Record, typename Decoder, typename Apply>
-FileReadOutcome ReadAndApply(const std::string& path, Decoder decode, Apply apply, Record* record)
+// Applies the fields of the data file at path that were decoded whole, in file order. Whole
+// when the whole file was read; otherwise after the message the failure calls for (nothing
+// applied for a file of another kind).
+template <typename Record, typename Apply>
+FileReadOutcome ApplyDecodedFile(const std::string& path, const Record& record, const ReadResult& result, Apply apply)
 {
-    ReadResult result;
-    if (!DecodeFile(path, decode, record, &result))
-        return FileReadOutcome::NotRead;
     if (result.status == ReadStatus::WrongMagic) {
         ShowWrongMagicMessage();
         return FileReadOutcome::NotRead;
     }
     SetSceneFolderFrom(path);
-    apply(*record, result.fieldsRead);
+    apply(record, result.fieldsRead);
     ReleaseLedFolderWatches();  // a folder the scene no longer shows is let go at once
     if (result.status != ReadStatus::Ok) {
         ShowReadErrorMessage(result.errorCode);
         return FileReadOutcome::Partly;
     }
     return FileReadOutcome::Whole;
+}
+
+// Decodes a data file and applies it as ApplyDecodedFile does; NotRead, with no message, for a
+// file that could not be opened.
+template <typename Record, typename Decoder, typename Apply>
+FileReadOutcome ReadAndApply(const std::string& path, Decoder decode, Apply apply, Record* record)
+{
+    ReadResult result;
+    if (!DecodeFile(path, decode, record, &result))
+        return FileReadOutcome::NotRead;
+    return ApplyDecodedFile(path, *record, result, apply);
 }
 
 }  // namespace rolva

@@ -9,8 +9,10 @@
 #include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
 #include "document/core/DataFileKind.h"
-#include "scene/DataFiles.h"
+#include "panel/PanelGreyed.h"
 #include "scene/SceneFile.h"
+#include "scene/Ver3Import.h"
+#include "scene/Ver4Document.h"
 
 namespace rolva {
 
@@ -24,6 +26,16 @@ const char kSaveTitle[] = "名前をつけて保存";
 
 PackOpener gPackOpener = nullptr;
 
+// Nothing while a sign rolls; else open runs with the control panel greyed, which gets the
+// focus after.
+template <typename Open>
+void OpenWhileNoSignRolls(Open open)
+{
+    if (!RollThreadsIdle())
+        return;
+    const PanelGreyedMeanwhile greyed;
+    open();
+}
 
 }  // namespace
 
@@ -54,14 +66,16 @@ void OpenDataFile(const std::string& path)
 
 void OpenCommand()
 {
-    if (!RollThreadsIdle())
-        return;
-    EnableWindow(gApp.controlPanel, FALSE);
-    const std::string path = FileDialog(gApp.form, false, kOpenFilter, "ファイルを開く");
-    if (!path.empty())
-        OpenDataFile(path);
-    EnableWindow(gApp.controlPanel, TRUE);
-    SetFocus(gApp.controlPanel);
+    OpenWhileNoSignRolls([] {
+        const std::string path = FileDialog(gApp.form, false, kOpenFilter, "ファイルを開く");
+        if (!path.empty())
+            OpenDataFile(path);
+    });
+}
+
+void OpenSceneFile(const std::string& path)
+{
+    OpenWhileNoSignRolls([&path] { OpenDataFile(path); });
 }
 
 void SaveAsCommand()
@@ -73,6 +87,17 @@ void SaveAsCommand()
         return;
     if (WriteVer4File(path))
         NoteSceneSaved(path);
+}
+
+void SaveCommand()
+{
+    const std::string target = InPlaceSaveTarget(SceneFilePath());
+    if (target.empty()) {
+        SaveAsCommand();
+        return;
+    }
+    if (WriteVer4File(target))
+        NoteSceneSaved(target);
 }
 
 }  // namespace rolva

@@ -1,12 +1,5 @@
 #include "scene/SceneFile.h"
 
-#include <windows.h>
-
-#include "base/WindowRegistry.h"
-#include "display/RollAnimation.h"
-#include "document/core/DataFileKind.h"
-#include "scene/FileCommands.h"
-
 namespace rolva {
 
 namespace {
@@ -45,27 +38,6 @@ void NoteSceneSaved(const std::string& path)
 {
     gSceneFile = path;
     TellListener(path);
-}
-
-void OpenSceneFile(const std::string& path)
-{
-    if (!RollThreadsIdle())
-        return;
-    EnableWindow(gApp.controlPanel, FALSE);
-    OpenDataFile(path);
-    EnableWindow(gApp.controlPanel, TRUE);
-    SetFocus(gApp.controlPanel);
-}
-
-void SaveCommand()
-{
-    const std::string target = InPlaceSaveTarget(gSceneFile);
-    if (target.empty()) {
-        SaveAsCommand();
-        return;
-    }
-    if (WriteVer4File(target))
-        NoteSceneSaved(target);
 }
 
 }  // namespace rolva

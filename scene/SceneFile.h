@@ -1,6 +1,6 @@
-// The data file the scene on screen belongs to: the one it was last read from whole or saved to.
-// Save writes there without asking when it is a Ver4 file; every file read whole or saved is
-// also told to the listener (the File menu's recent files).
+// The data file the scene on screen belongs to: the one it was last read from whole or saved to,
+// where 上書き保存 writes without asking when it is a Ver4 file. Every file read whole or saved
+// is also told to the listener (the File menu's recent files).
 #pragma once
 
 #include <string>
@@ -21,13 +21,5 @@ void SetSceneFileListener(SceneFileListener listener);
 // read changes nothing.
 void NoteSceneRead(const std::string& path, FileReadOutcome outcome);
 void NoteSceneSaved(const std::string& path);
-
-// Opens a data file as the Open command does once its dialog has given a path: nothing while a
-// sign rolls, the control panel disabled meanwhile and given the focus after.
-void OpenSceneFile(const std::string& path);
-
-// The File menu's 上書き保存: the scene's own Ver4 file is written again with the Save As
-// writer; a scene from an older format or from no file asks for a name as Save As does.
-void SaveCommand();
 
 }  // namespace rolva

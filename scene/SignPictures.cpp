@@ -8,8 +8,11 @@
 #include "display/LedSign.h"
 #include "display/PictureLoader.h"
 #include "display/RollAnimation.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
+#include "panel/PanelFields.h"
 #include "panel/SignRequests.h"
 #include "scene/DocumentApply.h"
 
@@ -32,13 +35,6 @@ void NotifySettingsDialog(int sign)
 
 }  // namespace
 
-void ResetRollState(SignSlot& slot)
-{
-    slot.scrollOffset = 0;
-    slot.targetFrame = 0;
-    slot.currentFrame = 0;
-}
-
 void SetSignFolder(int sign, const std::string& folder)
 {
     SignSlot& slot = gDocument.signs[sign];
@@ -47,7 +43,7 @@ void SetSignFolder(int sign, const std::string& folder)
     StopLedPlayer(sign);
     MoveSignPictureHome(sign);
     RepaintFormForFirstSign(sign);
-    ResetRollState(slot);
+    ResetRollState(sign);
     SetNumberDisplay(sign, "0");
     NotifySettingsDialog(sign);
     StartSign(sign);  // lists the folder and shows its first picture
@@ -60,9 +56,9 @@ void SetSignStrip(int sign, const std::string& path)
     // The control shows the new strip before the old one is freed, so it never draws a freed one.
     BitmapHandle strip(LoadPicture(path));
     SetSignPicture(sign, strip.Get());
-    slot.pictureBitmap = std::move(strip);
+    gSignViews[sign].pictureBitmap = std::move(strip);
     RepaintFormForFirstSign(sign);
-    ResetRollState(slot);
+    ResetRollState(sign);
     NotifySettingsDialog(sign);
 }
 

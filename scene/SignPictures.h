@@ -8,15 +8,11 @@
 #include <string>
 
 #include "base/AppMessages.h"
-#include "document/SignDocument.h"
 
 namespace rolva {
 
 // Each sends kSignPathChangedMessage to the settings dialog when it is open.
 void SetSignFolder(int sign, const std::string& folder);
 void SetSignStrip(int sign, const std::string& path);
-
-// A new picture or folder, or a deleted picture, puts the sign on frame 0.
-void ResetRollState(SignSlot& slot);
 
 }  // namespace rolva

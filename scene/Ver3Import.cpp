@@ -1,13 +1,13 @@
-// The earlier Ver3 and digital Ver3 data files on the document and the windows.
+#include "scene/Ver3Import.h"
+
 #include <windows.h>
 
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 #include "document/core/Ver3File.h"
-#include "panel/ControlPanelIds.h"
+#include "panel/PanelFields.h"
 #include "panel/SignRequests.h"
-#include "scene/DataFiles.h"
 #include "scene/DocumentApply.h"
 
 namespace rolva {
@@ -105,7 +105,7 @@ FileReadOutcome ReadVer3File(const std::string& path)
     ReloadBackground();
     for (int sign = 0; sign < kSignCount; ++sign)
         ReloadSignStrip(sign);
-    SetPanelOuterWidth(record.keypadCount == kBothKeypads ? kPanelWidthBoth : kPanelWidthFirstOnly);
+    FitPanelToSigns(record.keypadCount == kBothKeypads);
     for (int sign = 0; sign < kSignCount; ++sign)
         ApplySignRegion(sign);
     for (int sign = 0; sign < kSignCount; ++sign)
@@ -132,7 +132,7 @@ FileReadOutcome ReadDigitalVer3File(const std::string& path)
         MoveSignPictureHome(sign);
         SetNumberDisplay(sign, "0");
     }
-    SetPanelOuterWidth(kPanelWidthFirstOnly);
+    FitPanelToSigns(false);
     for (int sign = 0; sign < kSignCount; ++sign)
         ApplySignRegion(sign);
     for (int sign = 0; sign < kSignCount; ++sign)

@@ -1,4 +1,5 @@
-// The Ver4 data file on the document and the windows.
+#include "scene/Ver4Document.h"
+
 #include <windows.h>
 
 #include "base/FileMessages.h"
@@ -9,9 +10,8 @@
 #include "document/SignDocument.h"
 #include "document/core/LiveLookBlock.h"
 #include "document/core/Ver4File.h"
-#include "panel/ControlPanelIds.h"
+#include "panel/PanelFields.h"
 #include "panel/SignRequests.h"
-#include "scene/DataFiles.h"
 #include "scene/DocumentApply.h"
 
 namespace rolva {
@@ -84,18 +84,18 @@ void ShowSecondSignByKind()
     case SignKind::Roll:
         ReloadSignStrip(1);
         ShowSign(1, 1);
-        SetPanelOuterWidth(kPanelWidthBoth);
+        FitPanelToSigns(true);
         break;
     case SignKind::Led:
         MoveSignPictureHome(1);
         ShowSign(1, 1);
         SetNumberDisplay(1, "0");
         StartSign(1);
-        SetPanelOuterWidth(kPanelWidthBoth);
+        FitPanelToSigns(true);
         break;
     case SignKind::Hidden:
         ShowSign(1, 0);
-        SetPanelOuterWidth(kPanelWidthFirstOnly);
+        FitPanelToSigns(false);
         break;
     default:
         // A kind no version writes: the sign and the panel stay as they were.
@@ -108,7 +108,15 @@ void ShowSecondSignByKind()
 FileReadOutcome ReadVer4File(const std::string& path)
 {
     Ver4Scene scene;
-    const FileReadOutcome outcome = ReadAndApply(path, DecodeVer4Scene, ApplyVer4Scene, &scene);
+    ReadResult result;
+    if (!DecodeFile(path, DecodeVer4Scene, &scene, &result))
+        return FileReadOutcome::NotRead;
+    return ShowVer4Scene(path, scene, result);
+}
+
+FileReadOutcome ShowVer4Scene(const std::string& path, const Ver4Scene& scene, const ReadResult& result)
+{
+    const FileReadOutcome outcome = ApplyDecodedFile(path, scene, result, ApplyVer4Scene);
     if (outcome != FileReadOutcome::Whole)
         return outcome;
 

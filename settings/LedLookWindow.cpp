@@ -222,11 +222,7 @@ void RunLedLookWindow(HWND owner, int sign)
     RunModalWindow(owner, CreateDefinedWindow(owner, kLedLookWindow, sign));
 }
 
-LRESULT CALLBACK LedLookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(LedLook_Dispatch, window, message, wParam, lParam);
-}
-
-const WindowDefinition kLedLookWindow = {"LEDの表示", 0, WS_CAPTION | WS_SYSMENU, 300, 296, LedLookProc, &gApp.ledLook};
+const WindowDefinition kLedLookWindow = {"LEDの表示", 0, WS_CAPTION | WS_SYSMENU, 300, 296,
+                                         GuardedWindowProc<LedLook_Dispatch>, &gApp.ledLook};
 
 }  // namespace rolva

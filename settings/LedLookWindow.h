@@ -12,8 +12,6 @@ namespace rolva {
 // Opens the window for the sign (0 or 1) over owner and returns when it closes.
 void RunLedLookWindow(HWND owner, int sign);
 
-LRESULT CALLBACK LedLookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 // The LED look window ("LedLook"), run modally; its WM_INITDIALOG lParam is the sign.
 extern const WindowDefinition kLedLookWindow;
 

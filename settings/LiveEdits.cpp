@@ -4,6 +4,7 @@
 #include "display/LedSign.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
+#include "settings/ManuscriptTemplate.h"
 
 namespace rolva {
 
@@ -42,7 +43,7 @@ void ApplyFieldValue(HWND dialog, const NumberField& field, int value)
         ApplySignRegion(field.sign);
         break;
     case FieldTarget::ManuscriptFrames:
-        slot.manuscriptFrames = static_cast<std::int16_t>(value);
+        SetManuscriptFrames(field.sign, static_cast<std::int16_t>(value));
         break;
     case FieldTarget::CornerRadius:
         slot.cornerRadius = value;
@@ -70,7 +71,7 @@ int ReadFieldValue(const NumberField& field)
     case FieldTarget::SignHeight:
         return SignHeight(field.sign);
     case FieldTarget::ManuscriptFrames:
-        return slot.manuscriptFrames;
+        return ManuscriptFrames(field.sign);
     case FieldTarget::CornerRadius:
         return slot.cornerRadius;
     }

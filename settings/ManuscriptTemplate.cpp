@@ -10,6 +10,8 @@ namespace rolva {
 
 namespace {
 
+std::int16_t gManuscriptFrames[kSignCount] = {1, 1};
+
 void DrawTemplate(HDC screen, HBITMAP bitmap, const ManuscriptGeometry& geometry)
 {
     MemoryDc memory(screen);
@@ -72,10 +74,20 @@ TemplateCopy CopyManuscriptTemplate(HWND owner, int width, int frameHeight, int 
     return taken ? TemplateCopy::kCopied : TemplateCopy::kNotCopied;
 }
 
+std::int16_t ManuscriptFrames(int sign) { return gManuscriptFrames[sign]; }
+
+void SetManuscriptFrames(int sign, std::int16_t frames) { gManuscriptFrames[sign] = frames; }
+
+void ResetManuscriptFrames()
+{
+    for (std::int16_t& frames : gManuscriptFrames)
+        frames = 1;
+}
+
 TemplateCopy CopySignManuscript(HWND owner, int sign)
 {
     const SignSlot& slot = gDocument.signs[sign];
-    const int frames = ManuscriptFrameCount(slot.kind, slot.manuscriptFrames);
+    const int frames = ManuscriptFrameCount(slot.kind, ManuscriptFrames(sign));
     return CopyManuscriptTemplate(owner, SignWidth(sign), SignHeight(sign), frames);
 }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace rolva {
 
 enum class TemplateCopy {
@@ -15,6 +17,14 @@ enum class TemplateCopy {
 // every frame when there are several) and makes it the clipboard's whole content, with the
 // owner window as the clipboard's owner. A template the clipboard did not take is freed at once.
 TemplateCopy CopyManuscriptTemplate(HWND owner, int width, int frameHeight, int frames);
+
+// Frames of a sign's template, as the settings dialog's field last set them; kept for this run
+// only, never saved with a scene.
+std::int16_t ManuscriptFrames(int sign);
+void SetManuscriptFrames(int sign, std::int16_t frames);
+
+// One frame for both signs, as at start-up.
+void ResetManuscriptFrames();
 
 // The template of a sign as it now stands: its client size, and one frame for an LED-style
 // sign or the stored count otherwise.

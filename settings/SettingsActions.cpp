@@ -7,9 +7,10 @@
 #include "display/LedSign.h"
 #include "display/PictureLoader.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanelIds.h"
+#include "panel/PanelFields.h"
 #include "scene/DocumentApply.h"
 #include "scene/FileCommands.h"
 #include "scene/SignPictures.h"
@@ -88,7 +89,7 @@ void DeleteSignPicture(HWND dialog, int sign)
     slot.picturePath.clear();
     SetDlgItemTextA(dialog, kPicturePathIds[sign], "");
     MoveSignPictureHome(sign);
-    ResetRollState(slot);
+    ResetRollState(sign);
 }
 
 void ChangeSignKind(HWND dialog, int sign)
@@ -112,7 +113,7 @@ void ChangeSignKind(HWND dialog, int sign)
     // list offers only shown kinds.
     ShowSign(sign, shown ? 1 : 0);
     if (sign == 1) {
-        SetPanelOuterWidth(shown ? kPanelWidthBoth : kPanelWidthFirstOnly);
+        FitPanelToSigns(shown);
         SetFocus(dialog);
     }
 }

@@ -9,6 +9,7 @@
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
+#include "document/SignDocument.h"
 #include "info/Help.h"
 #include "maker/StripMaker.h"
 #include "resources/ResourceIds.h"
@@ -79,6 +80,8 @@ void SettingsDialog_OnNcDestroy(HWND dialog)
 {
     std::unique_ptr<SettingsDialogState> state(StateOf(dialog));
     SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
+    if (gApp.settings == dialog)
+        gApp.settings = nullptr;
 }
 
 // Text drawn opaque on the field's own colour: the edit control redraws changed text without
@@ -229,11 +232,7 @@ LRESULT SettingsDialog_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-LRESULT CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DispatchWithoutThrowing(SettingsDialog_Dispatch, window, message, wParam, lParam);
-}
-
-const WindowDefinition kSettingsWindow = {"設定", 0, WS_CAPTION, 600, 448, SettingsDialogProc, &gApp.settings};
+const WindowDefinition kSettingsWindow = {"設定", 0, WS_CAPTION, 600, 448,
+                                          GuardedWindowProc<SettingsDialog_Dispatch>, &gApp.settings};
 
 }  // namespace rolva

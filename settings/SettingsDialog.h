@@ -11,8 +11,6 @@
 
 namespace rolva {
 
-LRESULT CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
 // The settings dialog ("Set"), run modally.
 extern const WindowDefinition kSettingsWindow;
 

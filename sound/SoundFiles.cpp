@@ -58,8 +58,7 @@ LoadedSounds LoadSounds(const std::string& folder)
     LoadedSounds loaded;
     for (int i = 0; i < 3 && !folder.empty(); ++i) {
         const std::string path = JoinFolderPath(folder, kSoundFileNames[i], IsSystemLeadByte);
-        const DWORD attributes = FileAttributesOf(path);
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (!IsExistingFile(path))
             continue;
         FileByteSource file(path, FileSharing::Anyone);
         WavAudio audio;

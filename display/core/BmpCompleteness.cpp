@@ -1,37 +1,25 @@
 #include "display/core/BmpCompleteness.h"
 
+#include "display/core/HeaderBytes.h"
+
 namespace rolva {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfo = 14;              // the info header, after the file header
 constexpr std::uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER: 16-bit width and height
 constexpr std::uint32_t kRgb = 0;              // uncompressed
 constexpr std::uint32_t kBitFields = 3;        // uncompressed with colour masks
-
-std::uint32_t Read16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
-
-std::uint32_t Read32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
 bool IsCutShortBmp(const std::uint8_t* bytes, std::size_t size)
 {
-    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M')
+    HeaderBytes in(bytes, size);
+    if (!in.StartsWith("BM", 2))
         return false;
-    if (size < kFileHeaderSize + 4)
-        return true;
-    const std::uint64_t pixelOffset = Read32(bytes + 10);
-    const std::uint32_t infoSize = Read32(bytes + kFileHeaderSize);
-    const bool core = infoSize == kCoreHeaderSize;
-    // The fields read below end at byte 24 of a core header and byte 38 of the others.
-    if (size < kFileHeaderSize + (core ? 12u : 24u))
-        return true;
-    const std::uint8_t* info = bytes + kFileHeaderSize;
+    const std::uint64_t pixelOffset = in.Le32(10);
+    const bool core = in.Le32(kInfo) == kCoreHeaderSize;
 
     std::uint64_t width = 0;
     std::uint64_t height = 0;
@@ -39,20 +27,22 @@ bool IsCutShortBmp(const std::uint8_t* bytes, std::size_t size)
     std::uint32_t compression = kRgb;
     std::uint64_t storedSize = 0;
     if (core) {
-        width = Read16(info + 4);
-        height = Read16(info + 6);
-        bitsPerPixel = Read16(info + 10);
+        width = in.Le16(kInfo + 4);
+        height = in.Le16(kInfo + 6);
+        bitsPerPixel = in.Le16(kInfo + 10);
     } else {
-        const auto signedWidth = static_cast<std::int32_t>(Read32(info + 4));
-        const auto signedHeight = static_cast<std::int32_t>(Read32(info + 8));
+        const auto signedWidth = static_cast<std::int32_t>(in.Le32(kInfo + 4));
+        const auto signedHeight = static_cast<std::int32_t>(in.Le32(kInfo + 8));
         width = signedWidth < 0 ? 0 : static_cast<std::uint64_t>(signedWidth);
         // A negative height is a top-down picture of that many rows.
         height = signedHeight < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(signedHeight))
                                   : static_cast<std::uint64_t>(signedHeight);
-        bitsPerPixel = Read16(info + 14);
-        compression = Read32(info + 16);
-        storedSize = Read32(info + 20);
+        bitsPerPixel = in.Le16(kInfo + 14);
+        compression = in.Le32(kInfo + 16);
+        storedSize = in.Le32(kInfo + 20);
     }
+    if (!in.ok())
+        return true;  // the headers end before their fields do
 
     std::uint64_t pixelBytes = storedSize;
     if (compression == kRgb || compression == kBitFields) {

@@ -1,11 +1,10 @@
 #include "pack/core/PackPlan.h"
 
+#include "document/core/SignKind.h"
+
 namespace rolva {
 
 namespace {
-
-constexpr std::uint8_t kRollKind = 0;
-constexpr std::uint8_t kLedKind = 1;
 
 class Planner {
 public:
@@ -82,9 +81,9 @@ PackPlan MakePackPlan(const PackScenePaths& scene, PackFiles& files, const PackT
     plan.scene.background = planner.File(scene.background, "background");
     static const char* const kSignFolders[2] = {"sign1", "sign2"};
     for (int sign = 0; sign < 2; ++sign) {
-        if (scene.kinds[sign] == kRollKind)
+        if (scene.kinds[sign] == static_cast<std::uint8_t>(SignKind::Roll))
             plan.scene.pictures[sign] = planner.File(scene.pictures[sign], kSignFolders[sign]);
-        else if (scene.kinds[sign] == kLedKind)
+        else if (scene.kinds[sign] == static_cast<std::uint8_t>(SignKind::Led))
             plan.scene.pictures[sign] = planner.Folder(scene.pictures[sign], kSignFolders[sign]);
     }
     return plan;

@@ -1,5 +1,5 @@
 // The keypad rules of one sign: what a key does to the typed entry and to the number display.
-// The shell owns the display control and the sign's keypadEntry; it passes them in and carries
+// The shell owns the display control and the sign's typed entry; it passes them in and carries
 // out the returned action (write the display, then start the sign).
 #pragma once
 

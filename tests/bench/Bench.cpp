@@ -11,16 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
 #include "app/NamedWindows.h"
+#include "app/Startup.h"
 #include "base/Dib32.h"
 #include "base/OwnFiles.h"
 #include "base/SystemText.h"
+#include "base/WindowRegistry.h"
 #include "clip/ClipExport.h"
 #include "clip/ClipSoundTrack.h"
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
 #include "display/ScrolledPicture.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 #include "maker/FrameDrawing.h"
@@ -29,12 +32,12 @@
 #include "maker/StripPreview.h"
 #include "maker/core/FrameList.h"
 #include "maker/core/StripFile.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
 #include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "pack/PackOpen.h"
 #include "pack/PackSave.h"
-#include "scene/DataFiles.h"
+#include "scene/Ver4Document.h"
 #include "panel/SignRequests.h"
 #include "sound/core/RollSound.h"
 #include "sound/core/SoundSynthesis.h"
@@ -55,16 +58,16 @@ double Now()
 double TimedRoll(int sign, int fromFrame, const char* toFrame, const char* speed, const char* interval)
 {
     ResetSign(sign);
-    SignSlot& slot = gDocument.signs[sign];
-    slot.currentFrame = static_cast<std::int16_t>(fromFrame);
-    slot.scrollOffset = -fromFrame * SignHeight(sign);
+    SignView& view = gSignViews[sign];
+    view.currentFrame = static_cast<std::int16_t>(fromFrame);
+    view.scrollOffset = -fromFrame * SignHeight(sign);
     SetPanelText(kNumberDisplayIds[sign], toFrame);
     SetPanelText(kSpeedEditIds[sign], speed);
     SetPanelText(kIntervalEditIds[sign], interval);
     const double start = Now();
     StartSign(sign);
     while (IsRolling(sign)) {
-        HANDLE thread = slot.rollThread.Get();
+        HANDLE thread = RollThreadHandle(sign);
         if (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0)
             break;
         MSG msg;
@@ -167,7 +170,7 @@ void BenchClip()
     ResetSign(0);
     slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
     slot.cornerRadius = 10;
-    slot.pictureBitmap.Reset(MakeTextStrip(200, 57, 12));
+    gSignViews[0].pictureBitmap.Reset(MakeTextStrip(200, 57, 12));
     SetSignWidth(0, 200);
     SetSignHeight(0, 57);
     // 720 ms at rest, four frames of 57 steps of 20 ms and a 1000 ms interval each, 720 ms at rest.
@@ -203,7 +206,7 @@ void BenchClip()
            trackError ? "not written" : "written", trackMs, 10000.0 / trackMs);
     DeleteFileA(wav.c_str());
     ResetSign(0);
-    slot.pictureBitmap.Reset();
+    gSignViews[0].pictureBitmap.Reset();
 }
 
 double ProcessCpuMs();
@@ -436,7 +439,7 @@ void BenchLedPages()
     for (int sign = 0; sign < kSignCount; ++sign) {
         SignSlot& slot = gDocument.signs[sign];
         SetSignPicture(sign, nullptr);
-        slot.pictureBitmap.Reset();
+        gSignViews[sign].pictureBitmap.Reset();
         slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
         slot.picturePath.clear();
     }
@@ -564,16 +567,16 @@ int main(int argc, char** argv)
     ResetSign(0);
 
     // 999 frames: rows beyond 32,767 cannot be shown by a window holding the whole strip.
-    SignSlot& first = gDocument.signs[0];
-    first.pictureBitmap.Reset(MakeStrip(SignWidth(0), height, 999));
-    SetSignPicture(0, first.pictureBitmap.Get());
+    BitmapHandle& deepStrip = gSignViews[0].pictureBitmap;
+    deepStrip.Reset(MakeStrip(SignWidth(0), height, 999));
+    SetSignPicture(0, deepStrip.Get());
     printf("deep strip, 999 frames of %d px (%d px deep):\n", height, 999 * height);
     MeasureFrom(0, 500, "frames 500-510, before row 32,767");
     MeasureFrom(0, 700, "frames 700-710, after row 32,767 ");
     MeasureFrom(0, 570, "frames 570-580, across row 32,767");
     ResetSign(0);
     SetSignPicture(0, nullptr);
-    first.pictureBitmap.Reset();
+    deepStrip.Reset();
 
     SignSlot& slot = gDocument.signs[1];
     slot.kind = static_cast<std::uint8_t>(SignKind::Led);

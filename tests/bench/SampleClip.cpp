@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Application.h"
+#include "app/Startup.h"
+#include "base/WindowRegistry.h"
 #include "clip/ClipExport.h"
 #include "clip/ClipSoundTrack.h"
 #include "scene/FileCommands.h"

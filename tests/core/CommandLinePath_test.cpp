@@ -1,4 +1,4 @@
-#include "info/core/CommandLinePath.h"
+#include "app/core/CommandLinePath.h"
 
 #include <gtest/gtest.h>
 

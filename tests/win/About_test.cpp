@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/MenuIds.h"
 #include "app/NamedWindows.h"
 #include "base/Modal.h"
+#include "base/WindowRegistry.h"
 #include "document/SignDocument.h"
 #include "info/AboutIds.h"
 

@@ -13,10 +13,11 @@
 
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MenuIds.h"
+#include "app/Menus.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
 #include "clip/ClipCommand.h"
 #include "clip/ClipDialogIds.h"
 #include "clip/ClipExport.h"
@@ -24,10 +25,11 @@
 #include "clip/ClipSoundTrack.h"
 #include "clip/core/ClipMemory.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 #include "sound/SignSounds.h"
 #include "sound/SoundFiles.h"
@@ -153,7 +155,7 @@ protected:
         ResetSign(0);
         slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
         slot.cornerRadius = 12;
-        slot.pictureBitmap.Reset(MakeStrip(kSignWidth, kFrameHeight, {kFrameColours[0], kFrameColours[1], kFrameColours[2]}));
+        gSignViews[0].pictureBitmap.Reset(MakeStrip(kSignWidth, kFrameHeight, {kFrameColours[0], kFrameColours[1], kFrameColours[2]}));
         ShowSign(0, 1);
         SetSignWidth(0, kSignWidth);
         SetSignHeight(0, kFrameHeight);
@@ -168,7 +170,7 @@ protected:
         slot.cornerRadius = 0;
         slot.picturePath.clear();
         slot.liveLook = SignLiveLook{};
-        slot.pictureBitmap.Reset();
+        gSignViews[0].pictureBitmap.Reset();
         SetPanelText(kSpeedEditIds[0], "0");
         SetPanelText(kIntervalEditIds[0], "0");
         test::RemoveTree(folder_);

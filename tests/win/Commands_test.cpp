@@ -9,14 +9,14 @@
 
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MenuIds.h"
 #include "app/WindowPlacement.h"
+#include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 
 namespace rolva {

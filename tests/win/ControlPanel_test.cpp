@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Application.h"
+#include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
+#include "panel/Keypad.h"
 #include "panel/SignRequests.h"
 
 namespace rolva {
@@ -125,7 +126,7 @@ void Press(int id) { SendMessageA(Control(id), BM_CLICK, 0, 0); }
 void ShowStartNumber(int sign)
 {
     SetDlgItemTextA(Panel(), kColumns[sign].display, "0");
-    gDocument.signs[sign].keypadEntry.clear();
+    SetKeypadEntry(sign, "");
 }
 
 class ControlPanelTest : public testing::Test {

@@ -8,17 +8,20 @@
 
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
 #include "display/PictureLoader.h"
 #include "display/RollAnimation.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
-#include "scene/DataFiles.h"
 #include "scene/FileCommands.h"
+#include "scene/Ver3Import.h"
+#include "scene/Ver4Document.h"
 
 namespace rolva {
 namespace {
@@ -213,7 +216,7 @@ protected:
             ResetSign(i);
             SetPanelText(kNumberDisplayIds[i], "0");
             SetSignPicture(i, nullptr);
-            slot.pictureBitmap.Reset();
+            gSignViews[i].pictureBitmap.Reset();
             SetSignLeft(i, s.left);
             SetSignTop(i, s.top);
             SetSignWidth(i, s.width);
@@ -388,7 +391,7 @@ TEST_F(DataFilesTest, StripPictureOfTheFirstSignShowsInIt)
     ReadVer4File(PathOf("strip.rv4"));
     test::PumpMessages();
 
-    HBITMAP strip = gDocument.signs[0].pictureBitmap.Get();
+    HBITMAP strip = gSignViews[0].pictureBitmap.Get();
     ASSERT_TRUE(strip);
     EXPECT_EQ(12, test::BitmapSize(strip).cx);
     EXPECT_EQ(1, SignVisible(0));
@@ -412,7 +415,7 @@ TEST_F(DataFilesTest, LedSecondSignShowsItsFirstFileAndWidensThePanel)
     EXPECT_EQ(kLed, gDocument.signs[1].kind);
     EXPECT_EQ(1, SignVisible(1));
     EXPECT_EQ(kPanelWidthBoth, gApp.panelRecord.Width());
-    HBITMAP frame = gDocument.signs[1].pictureBitmap.Get();
+    HBITMAP frame = gSignViews[1].pictureBitmap.Get();
     ASSERT_TRUE(frame);
     EXPECT_EQ(kRed, test::BitmapPixel(frame, 0, 0)) << "a.bmp, the first file";
     EXPECT_FALSE(IsRolling(1));
@@ -486,7 +489,7 @@ TEST_F(DataFilesTest, WrongMagicIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(panel, gApp.panelRecord.Width());
         EXPECT_EQ(background, gDocument.backgroundPath);
         EXPECT_TRUE(gDocument.signs[0].picturePath.empty());
-        EXPECT_FALSE(gDocument.signs[0].pictureBitmap);
+        EXPECT_FALSE(gSignViews[0].pictureBitmap);
     }
 }
 
@@ -512,7 +515,7 @@ TEST_F(DataFilesTest, FileCutInsideANumberKeepsTheFieldsBeforeTheCut)
     EXPECT_EQ(kHidden, gDocument.signs[0].kind);
     ExpectSignPlace(0, 11, 12, 99, 57);
     EXPECT_EQ(1, SignVisible(0)) << "the kind is stored but not acted on";
-    EXPECT_FALSE(gDocument.signs[0].pictureBitmap);
+    EXPECT_FALSE(gSignViews[0].pictureBitmap);
 }
 
 TEST_F(DataFilesTest, CutShortOldFilesSayReadErrorAndKeepTheFieldsBeforeTheCut)
@@ -805,7 +808,7 @@ TEST_F(DataFilesTest, PicturesAndLedFramesPastMaxPathLoad)
     gDocument.signs[1].picturePath = folder.Path();
     SetPanelText(kNumberDisplayIds[1], "0");
     StartSign(1);
-    HBITMAP frame = gDocument.signs[1].pictureBitmap.Get();
+    HBITMAP frame = gSignViews[1].pictureBitmap.Get();
     ASSERT_TRUE(frame);
     EXPECT_EQ(kRed, test::BitmapPixel(frame, 0, 0));
 }
@@ -856,7 +859,7 @@ TEST_F(DataFilesTest, Ver3ImportMapsTwipsFlagsAndKeypadCount)
         for (int i = 0; i < kSignCount; ++i) {
             EXPECT_EQ(c.visible[i], SignVisible(i)) << "sign " << i;
             EXPECT_EQ(strip, gDocument.signs[i].picturePath);
-            EXPECT_TRUE(gDocument.signs[i].pictureBitmap) << "sign " << i << ": loaded even when hidden";
+            EXPECT_TRUE(gSignViews[i].pictureBitmap) << "sign " << i << ": loaded even when hidden";
         }
         EXPECT_EQ(c.panel, gApp.panelRecord.Width());
         EXPECT_EQ("15", PanelText(kSpeedEditIds[0]));
@@ -902,7 +905,7 @@ TEST_F(DataFilesTest, DigitalVer3MakesTheFirstSignLedAndSwitchesTheSecondOff)
     EXPECT_EQ(kLed, gDocument.signs[0].kind);
     EXPECT_EQ(led, gDocument.signs[0].picturePath);
     EXPECT_EQ(1, SignVisible(0));
-    HBITMAP frame = gDocument.signs[0].pictureBitmap.Get();
+    HBITMAP frame = gSignViews[0].pictureBitmap.Get();
     ASSERT_TRUE(frame);
     EXPECT_EQ(kRed, test::BitmapPixel(frame, 0, 0)) << "a.bmp, the first file";
     EXPECT_FALSE(test::SignRegionContains(0, 0, 0));
@@ -981,11 +984,11 @@ TEST_F(DataFilesTest, TheSampleSceneCopiedElsewhereOpensWithAllItsPictures)
     ASSERT_TRUE(gDocument.backgroundBitmap);
     const SIZE background = test::BitmapSize(gDocument.backgroundBitmap.Get());
     EXPECT_EQ(640, background.cx);
-    ASSERT_TRUE(gDocument.signs[0].pictureBitmap) << "the roll strip";
-    EXPECT_EQ(SignWidth(0), test::BitmapSize(gDocument.signs[0].pictureBitmap.Get()).cx);
-    EXPECT_EQ(0, test::BitmapSize(gDocument.signs[0].pictureBitmap.Get()).cy % SignHeight(0))
+    ASSERT_TRUE(gSignViews[0].pictureBitmap) << "the roll strip";
+    EXPECT_EQ(SignWidth(0), test::BitmapSize(gSignViews[0].pictureBitmap.Get()).cx);
+    EXPECT_EQ(0, test::BitmapSize(gSignViews[0].pictureBitmap.Get()).cy % SignHeight(0))
         << "a strip of whole frames";
-    ASSERT_TRUE(gDocument.signs[1].pictureBitmap) << "the LED sign's first frame";
+    ASSERT_TRUE(gSignViews[1].pictureBitmap) << "the LED sign's first frame";
     EXPECT_EQ(static_cast<std::uint8_t>(SignKind::Led), gDocument.signs[1].kind);
 
     EXPECT_EQ("C:\\Rolva\\samples\\bus.jpg", gDocument.backgroundPath) << "the stored path stays";

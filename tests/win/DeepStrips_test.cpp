@@ -11,11 +11,13 @@
 #include "TestSupport.h"
 #include "display/PictureLoader.h"
 #include "display/RollAnimation.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
 #include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 
 namespace rolva {
@@ -95,7 +97,7 @@ bool WaitForRollEnd(int sign)
     while (IsRolling(sign)) {
         if (GetTickCount() - start > 60000)
             return false;
-        HANDLE thread = gDocument.signs[sign].rollThread.Get();
+        HANDLE thread = RollThreadHandle(sign);
         if (MsgWaitForMultipleObjects(1, &thread, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
             continue;
         test::PumpMessages(1);
@@ -132,16 +134,17 @@ protected:
         frames_ = GetParam().frames;
         height_ = GetParam().frameHeight;
         SignSlot& slot = gDocument.signs[0];
+        SignView& view = gSignViews[0];
         slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
         ResetSign(0);
         SetSignWidth(0, kStripWidth);
         SetSignHeight(0, height_);
         ApplySignRegion(0);
         const std::string path = StripFile(frames_, height_);
-        slot.pictureBitmap.Reset(GetParam().gdiplus ? LoadPictureGdiplus(path) : LoadPictureOle(path));
-        ASSERT_TRUE(slot.pictureBitmap) << path;
-        ASSERT_EQ(frames_ * height_, test::BitmapSize(slot.pictureBitmap.Get()).cy);
-        SetSignPicture(0, slot.pictureBitmap.Get());
+        view.pictureBitmap.Reset(GetParam().gdiplus ? LoadPictureGdiplus(path) : LoadPictureOle(path));
+        ASSERT_TRUE(view.pictureBitmap) << path;
+        ASSERT_EQ(frames_ * height_, test::BitmapSize(view.pictureBitmap.Get()).cy);
+        SetSignPicture(0, view.pictureBitmap.Get());
         test::PumpMessages();
     }
 
@@ -149,14 +152,14 @@ protected:
     {
         ResetSign(0);
         SetSignPicture(0, nullptr);
-        gDocument.signs[0].pictureBitmap.Reset();
+        gSignViews[0].pictureBitmap.Reset();
         SetSignWidth(0, 123);
         SetSignHeight(0, 57);
         ApplySignRegion(0);
         SetPanelText(kSpeedEditIds[0], "0");
         SetPanelText(kIntervalEditIds[0], "0");
         SetPanelText(kNumberDisplayIds[0], "0");
-        gDocument.signs[0].keypadEntry.clear();
+        SetKeypadEntry(0, "");
         test::PumpMessages();
     }
 
@@ -167,10 +170,10 @@ protected:
     // The sign at rest on a frame, as a finished roll leaves it.
     void RestAt(int frame)
     {
-        SignSlot& slot = gDocument.signs[0];
-        slot.currentFrame = static_cast<std::int16_t>(frame);
-        slot.scrollOffset = -frame * height_;
-        PlaceSignStrip(0, slot.scrollOffset, height_);
+        SignView& view = gSignViews[0];
+        view.currentFrame = static_cast<std::int16_t>(frame);
+        view.scrollOffset = -frame * height_;
+        PlaceSignStrip(0, view.scrollOffset, height_);
         SetPanelText(kNumberDisplayIds[0], std::to_string(frame));
         test::PumpMessages();
     }
@@ -194,8 +197,8 @@ protected:
             for (int x : {0, kStripWidth / 2, kStripWidth - 1})
                 EXPECT_EQ(FrameColour(frame), Pixel(x, y))
                     << "frame " << frame << " at " << x << "," << y << " shows frame " << FrameOfColour(Pixel(x, y));
-        EXPECT_EQ(-frame * height_, gDocument.signs[0].scrollOffset);
-        EXPECT_EQ(frame, gDocument.signs[0].currentFrame);
+        EXPECT_EQ(-frame * height_, gSignViews[0].scrollOffset);
+        EXPECT_EQ(frame, gSignViews[0].currentFrame);
     }
 
     void ExpectPictureInsideTheFrameWithinSixteenBits()
@@ -291,17 +294,17 @@ TEST_P(DeepStripTest, APictureThatCannotBeLoadedLeavesTheSignWhiteAndRolling)
     // A name of each case's own: Wine's GDI+ keeps a file it failed to decode open.
     const std::string path = TempPath("rolva-truncated-" + CaseName({GetParam(), 0}) + ".bmp");
     test::WriteFileBytes(path, StripBmp(700, 50).substr(0, 40000));
-    SignSlot& slot = gDocument.signs[0];
+    SignView& view = gSignViews[0];
     SetSignPicture(0, nullptr);
-    slot.pictureBitmap.Reset(GetParam().gdiplus ? LoadPictureGdiplus(path) : LoadPictureOle(path));
-    SetSignPicture(0, slot.pictureBitmap.Get());
+    view.pictureBitmap.Reset(GetParam().gdiplus ? LoadPictureGdiplus(path) : LoadPictureOle(path));
+    SetSignPicture(0, view.pictureBitmap.Get());
     DeleteFileA(path.c_str());
     RestAt(0);
     StartRollTo(2, "0");
     ASSERT_TRUE(WaitForRollEnd(0));
     UpdateWindow(SignFrameHandle(0));
     test::PumpMessages();
-    EXPECT_FALSE(slot.pictureBitmap);
+    EXPECT_FALSE(view.pictureBitmap);
     for (int y : {0, height_ / 2, height_ - 1})
         for (int x : {0, kStripWidth - 1})
             EXPECT_EQ(kWhite, Pixel(x, y)) << x << "," << y;
@@ -316,18 +319,19 @@ INSTANTIATE_TEST_SUITE_P(Strips, DeepStripTest,
 TEST(ShallowStrip, PictureHoldsTheWholeStripAndStandsAtTheScrollOffset)
 {
     SignSlot& slot = gDocument.signs[0];
+    SignView& view = gSignViews[0];
     slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
     ResetSign(0);
     SetSignWidth(0, kStripWidth);
     SetSignHeight(0, 50);
-    slot.pictureBitmap.Reset(LoadPictureGdiplus(StripFile(400, 50)));
-    ASSERT_TRUE(slot.pictureBitmap);
-    SetSignPicture(0, slot.pictureBitmap.Get());
-    EXPECT_EQ(reinterpret_cast<LPARAM>(slot.pictureBitmap.Get()),
+    view.pictureBitmap.Reset(LoadPictureGdiplus(StripFile(400, 50)));
+    ASSERT_TRUE(view.pictureBitmap);
+    SetSignPicture(0, view.pictureBitmap.Get());
+    EXPECT_EQ(reinterpret_cast<LPARAM>(view.pictureBitmap.Get()),
               SendMessageA(SignPictureHandle(0), STM_GETIMAGE, IMAGE_BITMAP, 0));
-    slot.currentFrame = 396;
-    slot.scrollOffset = -396 * 50;
-    PlaceSignStrip(0, slot.scrollOffset, 50);
+    view.currentFrame = 396;
+    view.scrollOffset = -396 * 50;
+    PlaceSignStrip(0, view.scrollOffset, 50);
     SetPanelText(kNumberDisplayIds[0], "399");
     StartSign(0);
     ASSERT_TRUE(WaitForRollEnd(0));
@@ -341,7 +345,7 @@ TEST(ShallowStrip, PictureHoldsTheWholeStripAndStandsAtTheScrollOffset)
 
     ResetSign(0);
     SetSignPicture(0, nullptr);
-    slot.pictureBitmap.Reset();
+    view.pictureBitmap.Reset();
     SetSignWidth(0, 123);
     SetSignHeight(0, 57);
     SetPanelText(kNumberDisplayIds[0], "0");

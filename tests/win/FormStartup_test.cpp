@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/RecentFiles.h"
+#include "base/WindowRegistry.h"
 #include "display/FormIds.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"

@@ -8,17 +8,17 @@
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "base/CurrentFolder.h"
 #include "base/FileChoosers.h"
+#include "base/WindowRegistry.h"
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
-#include "scene/DataFiles.h"
 #include "scene/FileCommands.h"
+#include "scene/Ver4Document.h"
 #include "settings/core/PictureFilter.h"
 
 namespace rolva {

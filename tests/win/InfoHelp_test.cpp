@@ -5,8 +5,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/MenuIds.h"
+#include "base/WindowRegistry.h"
 #include "info/Help.h"
 
 namespace rolva {

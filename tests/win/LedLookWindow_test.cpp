@@ -13,6 +13,7 @@
 #include "app/NamedWindows.h"
 #include "base/WindowRegistry.h"
 #include "display/LedSign.h"
+#include "display/SignView.h"
 #include "document/SignDocument.h"
 #include "scene/DocumentApply.h"
 #include "settings/LedLookIds.h"
@@ -86,7 +87,7 @@ protected:
         PumpMessages();
         SettingsDialogTest::TearDown();
         ClearSignPicture(0);
-        gDocument.signs[0].pictureBitmap.Reset();
+        gSignViews[0].pictureBitmap.Reset();
         ReleaseLedFolderWatches();
         test::RemoveTree(folder_);
     }
@@ -177,12 +178,12 @@ TEST_F(LedLookWindowTest, EachFieldGoesToTheSlotInRangeAndShowsOnTheSign)
     };
     for (const auto& step : steps) {
         const SignLiveLook expected = has(step.expected);
-        const HBITMAP before = gDocument.signs[0].pictureBitmap.Get();
+        const HBITMAP before = gSignViews[0].pictureBitmap.Get();
         step.act();
         PumpMessages(1);
         EXPECT_TRUE(expected == gDocument.signs[0].liveLook) << step.what;
-        EXPECT_EQ(step.readAgain, gDocument.signs[0].pictureBitmap.Get() != before) << step.what;
-        EXPECT_NE(nullptr, gDocument.signs[0].pictureBitmap.Get()) << step.what;
+        EXPECT_EQ(step.readAgain, gSignViews[0].pictureBitmap.Get() != before) << step.what;
+        EXPECT_NE(nullptr, gSignViews[0].pictureBitmap.Get()) << step.what;
     }
     EXPECT_FALSE(IsWindowEnabled(LookItem(kLookPitchEditId)));
 
@@ -191,13 +192,13 @@ TEST_F(LedLookWindowTest, EachFieldGoesToTheSlotInRangeAndShowsOnTheSign)
     ColourAnswer::green = 0x34;
     ColourAnswer::blue = 0x56;
     ColourAnswer::answered = false;
-    const HBITMAP before = gDocument.signs[0].pictureBitmap.Get();
+    const HBITMAP before = gSignViews[0].pictureBitmap.Get();
     SetTimer(nullptr, 0, 50, ColourAnswer::Tick);
     SendMessageA(LookItem(kLookGapColourId), BM_CLICK, 0, 0);
     PumpMessages(1);
     EXPECT_TRUE(ColourAnswer::answered);
     EXPECT_EQ(0x123456u, gDocument.signs[0].liveLook.gapColour);
-    EXPECT_NE(before, gDocument.signs[0].pictureBitmap.Get());
+    EXPECT_NE(before, gSignViews[0].pictureBitmap.Get());
 }
 
 }  // namespace

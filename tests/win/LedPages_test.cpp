@@ -13,10 +13,12 @@
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
 #include "display/ScrolledPicture.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 #include "scene/SignPictures.h"
 
@@ -68,7 +70,7 @@ protected:
         slot.picturePath.clear();
         slot.liveLook = SignLiveLook{};
         SetSignPicture(0, nullptr);
-        slot.pictureBitmap.Reset();
+        gSignViews[0].pictureBitmap.Reset();
         ResetSign(0);
         SetPanelText(kNumberDisplayIds[0], "0");
         ReleaseLedFolderWatches();
@@ -281,7 +283,7 @@ TEST_F(LedPagesTest, AnEditedPageTimeOrWidthReplaysTheFrameWithoutReadingItAgain
 {
     Show("1");
     test::PumpMessages(1);
-    const HBITMAP loaded = gDocument.signs[0].pictureBitmap.Get();
+    const HBITMAP loaded = gSignViews[0].pictureBitmap.Get();
     auto coloursWithin = [](DWORD ms) {
         std::vector<COLORREF> seen{SignPixel(1, 1)};
         for (const DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
@@ -296,7 +298,7 @@ TEST_F(LedPagesTest, AnEditedPageTimeOrWidthReplaysTheFrameWithoutReadingItAgain
     const std::vector<COLORREF> seen = coloursWithin(500);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ((std::vector<COLORREF>{kRed, kBlue, kGreen}), std::vector<COLORREF>(seen.begin(), seen.begin() + 3));
-    EXPECT_EQ(loaded, gDocument.signs[0].pictureBitmap.Get());
+    EXPECT_EQ(loaded, gSignViews[0].pictureBitmap.Get());
 
     // Narrower than the frame's wide page, the sign starts that page's scroll at its new edge.
     Show("2");

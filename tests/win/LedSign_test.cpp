@@ -8,10 +8,12 @@
 #include "TestSupport.h"
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 
 namespace rolva {
@@ -58,7 +60,7 @@ protected:
         SignSlot& slot = gDocument.signs[0];
         slot.kind = static_cast<std::uint8_t>(SignKind::Roll);
         slot.picturePath.clear();
-        slot.pictureBitmap.Reset();
+        gSignViews[0].pictureBitmap.Reset();
         SetSignPicture(0, nullptr);
         ResetSign(0);
         SetPanelText(kNumberDisplayIds[0], "0");
@@ -76,7 +78,7 @@ protected:
     // The colour of the sign's current picture, or CLR_INVALID when it has none.
     static COLORREF Shown()
     {
-        HBITMAP bitmap = gDocument.signs[0].pictureBitmap.Get();
+        HBITMAP bitmap = gSignViews[0].pictureBitmap.Get();
         return bitmap ? test::BitmapPixel(bitmap, 1, 1) : CLR_INVALID;
     }
 
@@ -87,7 +89,7 @@ TEST_F(LedTest, FramesFollowTheCaseInsensitiveOrderOfOrdinaryFiles)
 {
     Show("0");
     EXPECT_EQ(kRed, Shown()) << "A.bmp first: sub-folders and hidden files are no frames";
-    EXPECT_EQ(0, gDocument.signs[0].targetFrame);
+    EXPECT_EQ(0, gSignViews[0].targetFrame);
     Show("1");
     EXPECT_EQ(kBlue, Shown());
     EXPECT_FALSE(IsRolling(0)) << "LED-style signs never roll";
@@ -100,7 +102,7 @@ TEST_F(LedTest, AFileThatIsNoPictureShowsNothingAndFramesPastTheEndKeepThat)
     EXPECT_EQ(CLR_INVALID, Shown()) << "c.txt";
     Show("3");
     EXPECT_EQ(CLR_INVALID, Shown());
-    EXPECT_EQ(3, gDocument.signs[0].targetFrame);
+    EXPECT_EQ(3, gSignViews[0].targetFrame);
     Show("1");
     Show("7");
     EXPECT_EQ(kBlue, Shown()) << "a frame past the last file keeps the picture";

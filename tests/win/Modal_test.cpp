@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/NamedWindows.h"
 #include "base/Modal.h"
+#include "base/WindowRegistry.h"
 #include "info/AboutIds.h"
 
 namespace rolva {

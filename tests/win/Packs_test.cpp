@@ -23,11 +23,12 @@
 #include "document/SignDocument.h"
 #include "document/core/LiveLookBlock.h"
 #include "pack/PackSave.h"
+#include "panel/PanelFields.h"
 #include "panel/SignRequests.h"
 #include "scene/DocumentApply.h"
-#include "scene/DataFiles.h"
 #include "scene/FileCommands.h"
 #include "scene/SceneFile.h"
+#include "scene/Ver4Document.h"
 #include "tests/core/PackTestZips.h"
 
 namespace rolva {
@@ -487,6 +488,68 @@ TEST_F(PacksTest, ScenesNamingPicturesOutOfThePackAreRefused)
             EXPECT_EQ(0, SubfolderCount(packs_));
             EXPECT_EQ(scenePath, SceneFilePath());
             EXPECT_EQ(background, gDocument.backgroundPath);
+        }
+    }
+}
+
+// A sign that shows no picture keeps a path only while it names something the pack holds, so a
+// kind chosen for it later never reaches outside. A scene cut short applies what came before the
+// break: the signs it did not reach keep their own kinds and paths, held to the same rule, and no
+// path gets its full place.
+TEST_F(PacksTest, SignsShowingNoPictureKeepOnlyPathsInsideThePack)
+{
+    OpenDataFile(scene_ + "\\demo.rv4");
+    ASSERT_TRUE(test::WaitUntilIdle());
+    const std::string outside = scene_ + "\\strip.bmp";
+    // Where the scene's bytes end: a text cut short is read as far as it goes, so the second
+    // sign's path is cut in its length.
+    enum Cut { kWhole, kInSecondPathsLength, kBeforeSecondSign };
+    const struct {
+        const char* what;
+        SignKind kindBefore;     // the second sign's kind on screen before; its path leads outside
+        const char* packedPath;  // the second sign's path in the pack's scene, where it is hidden
+        Cut cut;
+        const char* after;       // the second sign's path after; NULL: the one it had before
+    } cases[] = {
+        {"whole, a path outside", SignKind::Roll, "C:\\x.bmp", kWhole, ""},
+        {"whole, a path inside", SignKind::Roll, "x.bmp", kWhole, "x.bmp"},
+        {"cut in the second sign's path", SignKind::Roll, "x.bmp", kInSecondPathsLength, ""},
+        {"cut before the second sign, hidden before", SignKind::Hidden, "x.bmp", kBeforeSecondSign, ""},
+        {"cut before the second sign, a roll before", SignKind::Roll, "x.bmp", kBeforeSecondSign, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDocument.signs[1].kind = static_cast<std::uint8_t>(c.kindBefore);
+        gDocument.signs[1].picturePath = outside;
+        Ver4Record record;
+        record.backgroundPath = "x.bmp";
+        record.signs[0].kind = SignKind::Roll;
+        record.signs[0].picturePath = "x.bmp";
+        record.signs[1].kind = SignKind::Hidden;
+        record.signs[1].picturePath = c.packedPath;
+        MemoryByteSink bytes;
+        EncodeVer4(record, bytes);
+        std::string scene(bytes.Bytes().begin(), bytes.Bytes().end());
+        // The second sign's fields: its kind, seven numbers, and its path after the path's length.
+        const std::size_t path = std::strlen(c.packedPath);
+        const std::size_t cutOff[] = {0, path + 2, 1 + 7 * 4 + 4 + path};
+        scene.resize(scene.size() - cutOff[c.cut]);
+        const std::vector<std::uint8_t> zip = MakeZip({{"s.rv4", scene}, {"x.bmp", test::Noise(100)}});
+        const std::string pack = root_ + "\\paths.rvp";
+        WriteFileBytes(pack, std::string(zip.begin(), zip.end()));
+        test::DialogAnswerer answerer(IDOK);  // the read error of a scene cut short
+        OpenDataFile(pack);
+        ASSERT_EQ(c.cut == kWhole ? 0u : 1u, answerer.SeenSoFar().size());
+
+        EXPECT_EQ(c.after ? c.after : outside, gDocument.signs[1].picturePath);
+        const std::string& background = gDocument.backgroundPath;
+        if (c.cut == kWhole) {
+            EXPECT_TRUE(StartsWith(background, packs_ + "\\")) << background;
+            EXPECT_EQ(background.size() - 6, background.rfind("\\x.bmp")) << background;
+            EXPECT_EQ(background, gDocument.signs[0].picturePath);
+        } else {
+            EXPECT_EQ("x.bmp", background);
+            EXPECT_EQ("x.bmp", gDocument.signs[0].picturePath);
         }
     }
 }

@@ -3,11 +3,11 @@
 
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
+#include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
-#include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "panel/PanelKeyboard.h"
 #include "panel/SignRequests.h"
 
@@ -42,7 +42,7 @@ protected:
             SetPanelText(kNumberDisplayIds[sign], "0");
             SetPanelText(kSpeedEditIds[sign], "0");
         }
-        gDocument.signs[0].keypadEntry.clear();
+        SetKeypadEntry(0, "");
         gApp.panelRecord.SetWidth(kPanelWidthBoth);
     }
 };

@@ -12,11 +12,12 @@
 #include "TestSupport.h"
 #include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
 #include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 
 namespace rolva {
@@ -38,7 +39,7 @@ bool WaitForRollEnd(int sign, DWORD limitMs = 10000)
     while (IsRolling(sign)) {
         if (GetTickCount() - start > limitMs)
             return false;
-        HANDLE thread = gDocument.signs[sign].rollThread.Get();
+        HANDLE thread = RollThreadHandle(sign);
         // Wakes for the thread's end or for the window calls it makes meanwhile.
         if (MsgWaitForMultipleObjects(1, &thread, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
             continue;
@@ -68,7 +69,7 @@ protected:
             SetPanelText(kSpeedEditIds[sign], "0");
             SetPanelText(kIntervalEditIds[sign], "0");
             SetPanelText(kNumberDisplayIds[sign], "0");
-            gDocument.signs[sign].keypadEntry.clear();
+            SetKeypadEntry(sign, "");
         }
     }
 
@@ -101,16 +102,17 @@ TEST_F(RollTest, EachRollEndsAtItsFrameWithItsSignsExitCode)
     for (const auto& r : rolls) {
         SCOPED_TRACE(testing::Message() << "sign " << r.sign << " to " << r.frame);
         const SignSlot& slot = gDocument.signs[r.sign];
+        const SignView& view = gSignViews[r.sign];
         Ask(r.sign, r.frame, r.speed, r.interval);
         StartSign(r.sign);
         EXPECT_EQ(std::atoi(r.speed), slot.speed);
         EXPECT_EQ(std::atoi(r.interval), slot.interval);
-        EXPECT_EQ(r.frameReached, slot.targetFrame);
+        EXPECT_EQ(r.frameReached, view.targetFrame);
         ASSERT_TRUE(WaitForRollEnd(r.sign));
         EXPECT_EQ(-r.frameReached * 57, PictureTop(r.sign));
-        EXPECT_EQ(-r.frameReached * 57, slot.scrollOffset);
-        EXPECT_EQ(r.frameReached, slot.currentFrame);
-        EXPECT_EQ(static_cast<DWORD>(r.sign + 1), slot.rollThreadExitCode);
+        EXPECT_EQ(-r.frameReached * 57, view.scrollOffset);
+        EXPECT_EQ(r.frameReached, view.currentFrame);
+        EXPECT_EQ(static_cast<DWORD>(r.sign + 1), RollThreadExitCode(r.sign));
         EXPECT_TRUE(KeyEnabled(kOnKeyIds[r.sign]));
         EXPECT_TRUE(KeyEnabled(kDigitKeyFirstIds[r.sign]));
     }
@@ -129,15 +131,15 @@ TEST_F(RollTest, KeysOfTheRollingSignAreDisabledExceptReset)
     EXPECT_TRUE(KeyEnabled(kResetKeyIds[0]));
     EXPECT_TRUE(KeyEnabled(kOnKeyIds[1])) << "the other sign keeps its keys";
 
-    const HANDLE rollingThread = gDocument.signs[0].rollThread.Get();
+    const HANDLE rollingThread = RollThreadHandle(0);
     SetPanelText(kNumberDisplayIds[0], "2");
     StartSign(0);  // dropped while rolling
-    EXPECT_EQ(rollingThread, gDocument.signs[0].rollThread.Get()) << "a second roll started";
-    EXPECT_EQ(5, gDocument.signs[0].targetFrame) << "the running roll was redirected";
+    EXPECT_EQ(rollingThread, RollThreadHandle(0)) << "a second roll started";
+    EXPECT_EQ(5, gSignViews[0].targetFrame) << "the running roll was redirected";
     HWND on = PanelControl(kOnKeyIds[0]);  // an ON that reaches the panel although the key is grey
     SendMessageA(GetParent(on), WM_COMMAND, MAKEWPARAM(kOnKeyIds[0], BN_CLICKED), reinterpret_cast<LPARAM>(on));
-    EXPECT_EQ(rollingThread, gDocument.signs[0].rollThread.Get()) << "ON started a second roll";
-    EXPECT_EQ(5, gDocument.signs[0].targetFrame);
+    EXPECT_EQ(rollingThread, RollThreadHandle(0)) << "ON started a second roll";
+    EXPECT_EQ(5, gSignViews[0].targetFrame);
     ResetSign(0);
     EXPECT_FALSE(IsRolling(0));
     EXPECT_TRUE(KeyEnabled(kOnKeyIds[0]));
@@ -187,12 +189,12 @@ TEST_F(RollTest, ResetStopsAtOnceAndNoStepFollows)
     ResetSign(0);
     EXPECT_EQ(0, PictureTop(0));
     EXPECT_EQ("", PanelText(kNumberDisplayIds[0]));
-    EXPECT_EQ(0, gDocument.signs[0].currentFrame);
-    EXPECT_EQ(0, gDocument.signs[0].scrollOffset);
-    EXPECT_EQ(0, gDocument.signs[0].targetFrame);
-    EXPECT_EQ(1u, gDocument.signs[0].rollThreadExitCode);
+    EXPECT_EQ(0, gSignViews[0].currentFrame);
+    EXPECT_EQ(0, gSignViews[0].scrollOffset);
+    EXPECT_EQ(0, gSignViews[0].targetFrame);
+    EXPECT_EQ(1u, RollThreadExitCode(0));
     // The thread has ended, so only window calls it left queued could still move the picture.
-    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(gDocument.signs[0].rollThread.Get(), 0));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(RollThreadHandle(0), 0));
     test::PumpMessages();
     EXPECT_EQ(0, PictureTop(0)) << "the roll went on after the reset";
 }
@@ -206,7 +208,7 @@ TEST_F(RollTest, ResetDuringALongPauseDoesNotWaitItOut)
     ResetSign(1);
     EXPECT_LT(GetTickCount() - start, 2000u) << "the reset waited for the pause";
     EXPECT_FALSE(IsRolling(1));
-    EXPECT_EQ(2u, gDocument.signs[1].rollThreadExitCode);
+    EXPECT_EQ(2u, RollThreadExitCode(1));
     EXPECT_EQ(0, PictureTop(1));
 }
 
@@ -247,7 +249,7 @@ TEST_F(RollTest, ZeroHighFrameMovesNothingButTakesTheFrame)
     StartSign(0);
     ASSERT_TRUE(WaitForRollEnd(0));
     EXPECT_EQ(0, PictureTop(0));
-    EXPECT_EQ(4, gDocument.signs[0].currentFrame);
+    EXPECT_EQ(4, gSignViews[0].currentFrame);
     SetSignHeight(0, 57);
 }
 
@@ -259,7 +261,7 @@ TEST_F(RollTest, TypedThreeAndOnThenBackStepsOneFrameUp)
     StartSign(0);
     ASSERT_TRUE(WaitForRollEnd(0));
     EXPECT_EQ(-3 * 57, PictureTop(0));
-    EXPECT_EQ(3, gDocument.signs[0].currentFrame);
+    EXPECT_EQ(3, gSignViews[0].currentFrame);
     PressBackKey(0);
     EXPECT_EQ("2", PanelText(kNumberDisplayIds[0]));
     ASSERT_TRUE(WaitForRollEnd(0));
@@ -285,8 +287,8 @@ TEST_F(RollTest, SpeedAndIntervalAtTheirLimitsAreTakenAsTheFieldsShowThem)
 // lower bounds on time: a busy machine can make a roll longer, never shorter.
 TEST_F(RollTest, IntervalPausesFallAfterEveryWholeFrame)
 {
-    gDocument.signs[0].currentFrame = 3;
-    gDocument.signs[0].scrollOffset = -3 * 57;
+    gSignViews[0].currentFrame = 3;
+    gSignViews[0].scrollOffset = -3 * 57;
     SetWindowPos(SignPictureHandle(0), nullptr, 0, -3 * 57, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     Ask(0, "1", "0", "600");
     const DWORD start = GetTickCount();

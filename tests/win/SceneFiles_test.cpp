@@ -12,20 +12,21 @@
 #include "SettingsFixture.h"
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MenuIds.h"
 #include "app/RecentFiles.h"
 #include "app/Shortcuts.h"
+#include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
-#include "scene/DataFiles.h"
 #include "scene/FileCommands.h"
 #include "scene/SceneFile.h"
+#include "scene/Ver4Document.h"
 
 namespace rolva {
 namespace {
@@ -279,7 +280,7 @@ TEST_F(SceneFilesTest, DroppedPictureAndFolderReachTheSignUnderThePoint)
     SetPanelText(kNumberDisplayIds[0], "7");
     DropOnForm({frames, picture}, SignCentre(0));
     EXPECT_EQ(picture, gDocument.signs[0].picturePath);
-    EXPECT_TRUE(gDocument.signs[0].pictureBitmap);
+    EXPECT_TRUE(gSignViews[0].pictureBitmap);
     EXPECT_EQ("7", PanelText(kNumberDisplayIds[0])) << "a new strip leaves the number, as 参照... does";
 
     SetPanelText(kNumberDisplayIds[1], "7");

@@ -9,12 +9,15 @@
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
-#include "app/Application.h"
+#include "base/WindowRegistry.h"
 #include "display/PictureLoader.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
+#include "panel/PanelFields.h"
 #include "scene/DocumentApply.h"
 #include "settings/SettingsIds.h"
 
@@ -53,21 +56,22 @@ POINT PicturePlace(int sign)
 void GiveStrip(int sign)
 {
     SignSlot& slot = gDocument.signs[sign];
+    SignView& view = gSignViews[sign];
     slot.picturePath = test::FixturePath("picture.bmp");
-    slot.pictureBitmap.Reset(LoadPicture(slot.picturePath));
-    SetSignPicture(sign, slot.pictureBitmap.Get());
+    view.pictureBitmap.Reset(LoadPicture(slot.picturePath));
+    SetSignPicture(sign, view.pictureBitmap.Get());
     SetWindowPos(SignPictureHandle(sign), nullptr, 0, -7, 0, 0, SWP_NOSIZE);
-    slot.scrollOffset = -7;
-    slot.currentFrame = 1;
-    slot.targetFrame = 1;
+    view.scrollOffset = -7;
+    view.currentFrame = 1;
+    view.targetFrame = 1;
 }
 
 void ExpectOnFrameZero(int sign)
 {
-    const SignSlot& slot = gDocument.signs[sign];
-    EXPECT_EQ(0, slot.scrollOffset);
-    EXPECT_EQ(0, slot.currentFrame);
-    EXPECT_EQ(0, slot.targetFrame);
+    const SignView& view = gSignViews[sign];
+    EXPECT_EQ(0, view.scrollOffset);
+    EXPECT_EQ(0, view.currentFrame);
+    EXPECT_EQ(0, view.targetFrame);
     EXPECT_EQ(0, PicturePlace(sign).x);
     EXPECT_EQ(0, PicturePlace(sign).y);
 }
@@ -156,7 +160,7 @@ TEST_F(SettingsActionsTest, DeletingARollSignsPictureAnsweredYesLeavesTheWhiteFr
         for (int button : {IDNO, IDYES}) {
             SCOPED_TRACE(testing::Message() << "sign " << sign << ", button " << button);
             GiveStrip(sign);
-            HBITMAP strip = gDocument.signs[sign].pictureBitmap.Get();
+            HBITMAP strip = gSignViews[sign].pictureBitmap.Get();
             Open();
 
             test::DialogAnswerer answer(button);
@@ -167,14 +171,14 @@ TEST_F(SettingsActionsTest, DeletingARollSignsPictureAnsweredYesLeavesTheWhiteFr
             EXPECT_EQ("方向幕画像を消去します。よろしいですか？", seen[0].text);
 
             if (button == IDNO) {
-                EXPECT_EQ(strip, gDocument.signs[sign].pictureBitmap.Get());
+                EXPECT_EQ(strip, gSignViews[sign].pictureBitmap.Get());
                 EXPECT_EQ(strip, ShownPicture(sign));
                 EXPECT_EQ(test::FixturePath("picture.bmp"), Text(kPicturePathIds[sign]));
-                EXPECT_EQ(-7, gDocument.signs[sign].scrollOffset);
+                EXPECT_EQ(-7, gSignViews[sign].scrollOffset);
                 Close();
                 continue;
             }
-            EXPECT_EQ(nullptr, gDocument.signs[sign].pictureBitmap.Get());
+            EXPECT_EQ(nullptr, gSignViews[sign].pictureBitmap.Get());
             EXPECT_EQ(nullptr, ShownPicture(sign)) << "the control still holds the freed picture";
             EXPECT_EQ("", gDocument.signs[sign].picturePath);
             EXPECT_EQ("", Text(kPicturePathIds[sign]));
@@ -203,13 +207,13 @@ TEST_F(SettingsActionsTest, DeleteDoesNothingWithoutAQuestionUnlessTheListShowsA
         SCOPED_TRACE(testing::Message() << c.sign << " " << int{c.kind});
         gDocument.signs[c.sign].kind = c.kind;
         GiveStrip(c.sign);
-        HBITMAP strip = gDocument.signs[c.sign].pictureBitmap.Get();
+        HBITMAP strip = gSignViews[c.sign].pictureBitmap.Get();
         Open();
 
         test::DialogAnswerer answer(IDYES);
         Click(kPictureDeleteIds[c.sign]);
         EXPECT_TRUE(answer.SeenSoFar().empty());
-        EXPECT_EQ(strip, gDocument.signs[c.sign].pictureBitmap.Get());
+        EXPECT_EQ(strip, gSignViews[c.sign].pictureBitmap.Get());
         EXPECT_EQ(test::FixturePath("picture.bmp"), gDocument.signs[c.sign].picturePath);
         Close();
     }
@@ -249,9 +253,10 @@ TEST_F(SettingsActionsTest, ChoosingAStripShowsItsTopFrameAndKeepsTheDisplay)
         const SignSlot& slot = gDocument.signs[c.sign];
         EXPECT_TRUE(SamePath(strip, slot.picturePath)) << slot.picturePath;
         EXPECT_EQ(slot.picturePath, Text(kPicturePathIds[c.sign]));
-        ASSERT_NE(nullptr, slot.pictureBitmap.Get());
-        EXPECT_EQ(12, test::BitmapSize(slot.pictureBitmap.Get()).cx);
-        EXPECT_EQ(slot.pictureBitmap.Get(), ShownPicture(c.sign));
+        const BitmapHandle& strip = gSignViews[c.sign].pictureBitmap;
+        ASSERT_NE(nullptr, strip.Get());
+        EXPECT_EQ(12, test::BitmapSize(strip.Get()).cx);
+        EXPECT_EQ(strip.Get(), ShownPicture(c.sign));
         ExpectOnFrameZero(c.sign);
         EXPECT_EQ("7", PanelText(kNumberDisplayIds[c.sign]));
         Close();
@@ -301,9 +306,10 @@ TEST_F(SettingsActionsTest, ChoosingAFolderForAnLedSignShowsItsFirstPictureOnDis
     EXPECT_TRUE(SamePath(folder.Path(), slot.picturePath)) << slot.picturePath;
     EXPECT_EQ(slot.picturePath, Text(kPicturePathIds[1]));
     EXPECT_EQ("0", PanelText(kNumberDisplayIds[1]));
-    ASSERT_NE(nullptr, slot.pictureBitmap.Get());
-    EXPECT_EQ(12, test::BitmapSize(slot.pictureBitmap.Get()).cx) << "not the first picture";
-    EXPECT_EQ(slot.pictureBitmap.Get(), ShownPicture(1));
+    const BitmapHandle& frame = gSignViews[1].pictureBitmap;
+    ASSERT_NE(nullptr, frame.Get());
+    EXPECT_EQ(12, test::BitmapSize(frame.Get()).cx) << "not the first picture";
+    EXPECT_EQ(frame.Get(), ShownPicture(1));
     ExpectOnFrameZero(1);
 }
 

@@ -12,14 +12,15 @@
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MenuIds.h"
 #include "app/NamedWindows.h"
 #include "base/Handles.h"
 #include "base/Modal.h"
+#include "base/WindowRegistry.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
+#include "settings/ManuscriptTemplate.h"
 #include "settings/SettingsIds.h"
 
 namespace rolva {
@@ -48,7 +49,7 @@ TEST(SettingsDialogRun, OpensFromTheSettingsMenuWithEveryFieldMirroringTheScene)
         SetSignWidth(i, places[i][2]);
         SetSignHeight(i, places[i][3]);
         gDocument.signs[i].cornerRadius = radii[i];
-        gDocument.signs[i].manuscriptFrames = frames[i];
+        SetManuscriptFrames(i, frames[i]);
         gDocument.signs[i].kind = kinds[i];
         gDocument.signs[i].picturePath = paths[i];
     }

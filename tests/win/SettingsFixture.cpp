@@ -8,14 +8,17 @@
 #include <cstdint>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/NamedWindows.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
+#include "panel/PanelFields.h"
 #include "scene/DocumentApply.h"
+#include "settings/ManuscriptTemplate.h"
 #include "settings/SettingsIds.h"
 
 namespace rolva::test {
@@ -36,8 +39,8 @@ SceneGuard::SceneGuard()
     for (int i = 0; i < kSignCount; ++i) {
         const SignSlot& slot = gDocument.signs[i];
         signs_[i] = Sign{SignLeft(i),     SignTop(i),        SignWidth(i),           SignHeight(i),
-                         SignVisible(i),  slot.kind,         slot.cornerRadius,      slot.manuscriptFrames,
-                         slot.liveLook,   slot.picturePath, PanelText(kNumberDisplayIds[i]), static_cast<bool>(slot.pictureBitmap)};
+                         SignVisible(i),  slot.kind,         slot.cornerRadius,      ManuscriptFrames(i),
+                         slot.liveLook,   slot.picturePath, PanelText(kNumberDisplayIds[i]), static_cast<bool>(gSignViews[i].pictureBitmap)};
     }
 }
 
@@ -54,7 +57,7 @@ SceneGuard::~SceneGuard()
         SetSignHeight(i, s.height);
         slot.kind = s.kind;
         slot.cornerRadius = s.cornerRadius;
-        slot.manuscriptFrames = s.manuscriptFrames;
+        SetManuscriptFrames(i, s.manuscriptFrames);
         slot.liveLook = s.liveLook;
         slot.picturePath = s.picturePath;
         ApplySignRegion(i);
@@ -64,7 +67,7 @@ SceneGuard::~SceneGuard()
             ClearSignPicture(i);
         MoveSignPictureHome(i);
     }
-    SetPanelOuterWidth(panelWidth_);
+    gApp.panelRecord.SetWidth(panelWidth_);
     gDocument.backgroundPath = backgroundPath_;
     if (!hadBackground_)
         gDocument.backgroundBitmap.Reset();

@@ -13,15 +13,18 @@
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
-#include "app/Application.h"
+#include "base/WindowRegistry.h"
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
 #include "display/ScrolledPicture.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
+#include "settings/ManuscriptTemplate.h"
 #include "settings/SettingsIds.h"
 #include "settings/core/NumberFields.h"
 
@@ -101,7 +104,7 @@ TEST_F(SettingsArrowStepTest, WidthStepResizesTheSignAndRebuildsItsRoundedRegion
     gDocument.signs[0].cornerRadius = 20;
     ApplySignRegion(0);
     Open();
-    const HRGN before = gDocument.signs[0].region;
+    const HRGN before = gSignViews[0].region;
     const std::vector<RowSpan> rowsBefore = RegionRows(0);
 
     ClickArrow(kWidthUpDownIds[0], true);
@@ -109,7 +112,7 @@ TEST_F(SettingsArrowStepTest, WidthStepResizesTheSignAndRebuildsItsRoundedRegion
     EXPECT_EQ(124, SignWidth(0));
     EXPECT_EQ(57, SignHeight(0));
     EXPECT_EQ("124", Text(kWidthEditIds[0]));
-    EXPECT_NE(before, gDocument.signs[0].region) << "the region was not rebuilt";
+    EXPECT_NE(before, gSignViews[0].region) << "the region was not rebuilt";
     // The right-hand corners moved out with the right edge; the left-hand ones stayed.
     const std::vector<RowSpan> rowsAfter = RegionRows(0);
     ASSERT_EQ(57u, rowsAfter.size());
@@ -150,7 +153,7 @@ TEST_F(SettingsArrowStepTest, AWidthStepStartsAWidePageAgainAtTheNewEdge)
     slot.picturePath.clear();
     slot.liveLook = SignLiveLook{};
     SetSignPicture(0, nullptr);
-    slot.pictureBitmap.Reset();
+    gSignViews[0].pictureBitmap.Reset();
     ReleaseLedFolderWatches();
     test::RemoveTree(folder);
 }
@@ -169,8 +172,8 @@ TEST_F(SettingsArrowStepTest, ASignPlaceOrCornerStepChangesItAtOnce)
         {kHeightUpDownIds[1], false, [] { return SignHeight(1); }, SignHeight(1) - 1},
         {kCornerUpDownIds[1], true, [] { return gDocument.signs[1].cornerRadius; },
          gDocument.signs[1].cornerRadius + 1},
-        {kFramesUpDownIds[1], true, [] { return int{gDocument.signs[1].manuscriptFrames}; },
-         gDocument.signs[1].manuscriptFrames + 1},
+        {kFramesUpDownIds[1], true, [] { return int{ManuscriptFrames(1)}; },
+         ManuscriptFrames(1) + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upDownId);
@@ -185,7 +188,7 @@ TEST_F(SettingsArrowStepTest, AStepAtALimitAppliesTheLimit)
     // value the step applies shows.
     FormSizeRecorder form;
     SetSignWidth(0, 123);
-    gDocument.signs[0].manuscriptFrames = 4;
+    SetManuscriptFrames(0, 4);
     gDocument.signs[1].cornerRadius = 9;
     Open();
     const struct {
@@ -196,7 +199,7 @@ TEST_F(SettingsArrowStepTest, AStepAtALimitAppliesTheLimit)
         int expected;
     } cases[] = {
         {kWidthUpDownIds[0], 1024, true, [] { return SignWidth(0); }, 1024},
-        {kFramesUpDownIds[0], 1, false, [] { return int{gDocument.signs[0].manuscriptFrames}; }, 1},
+        {kFramesUpDownIds[0], 1, false, [] { return int{ManuscriptFrames(0)}; }, 1},
         {kCornerUpDownIds[1], 0, false, [] { return gDocument.signs[1].cornerRadius; }, 0},
         {kFormWidthUpDownId, 20, false, [&] { return form.AskedWidth(); }, 20},
         {kFormHeightUpDownId, 1024, true, [&] { return form.AskedHeight(); }, 1024},
@@ -254,14 +257,14 @@ TEST_F(SettingsArrowStepTest, APlaceStepMovesTheSignWithoutRebuildingItsRegion)
     gDocument.signs[1].cornerRadius = 10;
     ApplySignRegion(1);
     Open();
-    const HRGN region = gDocument.signs[1].region;
+    const HRGN region = gSignViews[1].region;
     const int left = SignLeft(1);
     const int top = SignTop(1);
     ClickArrow(kLeftUpDownIds[1], true);
     ClickArrow(kTopUpDownIds[1], true);
     EXPECT_EQ(left + 1, SignLeft(1));
     EXPECT_EQ(top + 1, SignTop(1));
-    EXPECT_EQ(region, gDocument.signs[1].region);
+    EXPECT_EQ(region, gSignViews[1].region);
 }
 
 TEST_F(SettingsArrowStepTest, UpAndDownKeysInAFieldActAsItsArrows)
@@ -275,10 +278,10 @@ TEST_F(SettingsArrowStepTest, UpAndDownKeysInAFieldActAsItsArrows)
         SendMessageA(field, WM_KEYDOWN, key, 1);
         SendMessageA(field, WM_KEYUP, key, 0xC0000001);
     };
-    const HRGN before = gDocument.signs[0].region;
+    const HRGN before = gSignViews[0].region;
     press(VK_UP);
     EXPECT_EQ(6, gDocument.signs[0].cornerRadius);
-    EXPECT_NE(before, gDocument.signs[0].region) << "a new radius re-rounds the sign";
+    EXPECT_NE(before, gSignViews[0].region) << "a new radius re-rounds the sign";
     press(VK_DOWN);
     press(VK_DOWN);
     EXPECT_EQ(4, gDocument.signs[0].cornerRadius);

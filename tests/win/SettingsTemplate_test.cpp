@@ -14,6 +14,7 @@
 #include "base/Handles.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
+#include "settings/ManuscriptTemplate.h"
 #include "settings/SettingsIds.h"
 
 namespace rolva {
@@ -75,7 +76,7 @@ TEST_F(SettingsTemplateTest, IsAWhiteStackOfFramesWithALineOnTopOfEachWhenThereA
         SetSignWidth(c.sign, 123);
         SetSignHeight(c.sign, 57);
         gDocument.signs[c.sign].kind = c.kind;
-        gDocument.signs[c.sign].manuscriptFrames = c.frames;
+        SetManuscriptFrames(c.sign, c.frames);
         Open();
         EXPECT_EQ(std::to_string(c.frames), Text(kFramesEditIds[c.sign]));
         EmptyTheClipboard();
@@ -90,7 +91,7 @@ TEST_F(SettingsTemplateTest, FollowsTheSignsSizeAndEachPressReplacesTheLast)
     SetSignWidth(0, 123);
     SetSignHeight(0, 57);
     gDocument.signs[0].kind = 0;
-    gDocument.signs[0].manuscriptFrames = 2;
+    SetManuscriptFrames(0, 2);
     Open();
     Click(kCopyTemplateIds[0]);
     ExpectTemplate(ClipboardBitmap(), 123, 114, {0, 57});
@@ -198,7 +199,7 @@ TEST_F(SettingsTemplateTest, AClipboardHeldByAnotherProgramIsToldAndLeftAsItWas)
     SetSignWidth(0, 123);
     SetSignHeight(0, 57);
     gDocument.signs[0].kind = 0;
-    gDocument.signs[0].manuscriptFrames = 1;
+    SetManuscriptFrames(0, 1);
     Open();
     PutTextOnTheClipboard("another program's text");
     {
@@ -235,7 +236,7 @@ TEST_F(SettingsTemplateTest, AClipboardHeldForAMomentIsWaitedFor)
     SetSignWidth(1, 40);
     SetSignHeight(1, 20);
     gDocument.signs[1].kind = 0;
-    gDocument.signs[1].manuscriptFrames = 2;
+    SetManuscriptFrames(1, 2);
     Open();
     EmptyTheClipboard();
     test::DialogAnswerer answerer(IDOK);

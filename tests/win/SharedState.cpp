@@ -8,15 +8,18 @@
 #include <cstdlib>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/RecentFiles.h"
+#include "base/WindowRegistry.h"
 #include "display/LedSign.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
+#include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "scene/DocumentApply.h"
 #include "scene/SceneFile.h"
+#include "settings/ManuscriptTemplate.h"
 
 namespace rolva::test {
 
@@ -133,6 +136,7 @@ BOOL CALLBACK DestroyLeftBehind(HWND window, LPARAM)
 void AddSign(SharedState& state, int sign)
 {
     const SignSlot& slot = gDocument.signs[sign];
+    const SignView& view = gSignViews[sign];
     state[SignName(sign, "left")] = std::to_string(SignLeft(sign));
     state[SignName(sign, "top")] = std::to_string(SignTop(sign));
     state[SignName(sign, "width")] = std::to_string(SignWidth(sign));
@@ -147,16 +151,16 @@ void AddSign(SharedState& state, int sign)
     state[SignName(sign, "interval")] = std::to_string(slot.interval);
     state[SignName(sign, "corner radius")] = std::to_string(slot.cornerRadius);
     state[SignName(sign, "picture path")] = slot.picturePath;
-    state[SignName(sign, "manuscript frames")] = std::to_string(slot.manuscriptFrames);
-    state[SignName(sign, "current frame")] = std::to_string(slot.currentFrame);
-    state[SignName(sign, "target frame")] = std::to_string(slot.targetFrame);
-    state[SignName(sign, "scroll offset")] = std::to_string(slot.scrollOffset);
-    state[SignName(sign, "keypad entry")] = slot.keypadEntry;
+    state[SignName(sign, "manuscript frames")] = std::to_string(ManuscriptFrames(sign));
+    state[SignName(sign, "current frame")] = std::to_string(view.currentFrame);
+    state[SignName(sign, "target frame")] = std::to_string(view.targetFrame);
+    state[SignName(sign, "scroll offset")] = std::to_string(view.scrollOffset);
+    state[SignName(sign, "keypad entry")] = KeypadEntry(sign);
     state[SignName(sign, "rolling")] = Flag(IsRolling(sign));
-    const SIZE picture = slot.pictureBitmap ? BitmapSize(slot.pictureBitmap.Get()) : SIZE{0, 0};
+    const SIZE picture = view.pictureBitmap ? BitmapSize(view.pictureBitmap.Get()) : SIZE{0, 0};
     state[SignName(sign, "picture size")] = std::to_string(picture.cx) + "x" + std::to_string(picture.cy);
     state[SignName(sign, "picture")] =
-        HandleText(slot.pictureBitmap.Get()) + ", shown " +
+        HandleText(view.pictureBitmap.Get()) + ", shown " +
         HandleText(reinterpret_cast<HANDLE>(SendMessageA(SignPictureHandle(sign), STM_GETIMAGE, IMAGE_BITMAP, 0)));
     RECT control{};
     GetWindowRect(SignPictureHandle(sign), &control);
@@ -219,11 +223,12 @@ void PutSignBack(const Restore& r, int sign)
     slot.interval = Number(start, SignName(sign, "interval"));
     slot.cornerRadius = Number(start, SignName(sign, "corner radius"));
     slot.picturePath = start.at(SignName(sign, "picture path"));
-    slot.manuscriptFrames = static_cast<std::int16_t>(Number(start, SignName(sign, "manuscript frames")));
-    slot.currentFrame = static_cast<std::int16_t>(Number(start, SignName(sign, "current frame")));
-    slot.targetFrame = Number(start, SignName(sign, "target frame"));
-    slot.scrollOffset = Number(start, SignName(sign, "scroll offset"));
-    slot.keypadEntry = start.at(SignName(sign, "keypad entry"));
+    SetManuscriptFrames(sign, static_cast<std::int16_t>(Number(start, SignName(sign, "manuscript frames"))));
+    SignView& view = gSignViews[sign];
+    view.currentFrame = static_cast<std::int16_t>(Number(start, SignName(sign, "current frame")));
+    view.targetFrame = Number(start, SignName(sign, "target frame"));
+    view.scrollOffset = Number(start, SignName(sign, "scroll offset"));
+    SetKeypadEntry(sign, start.at(SignName(sign, "keypad entry")));
     SetSignLeft(sign, Number(start, SignName(sign, "left")));
     SetSignTop(sign, Number(start, SignName(sign, "top")));
     SetSignWidth(sign, Number(start, SignName(sign, "width")));

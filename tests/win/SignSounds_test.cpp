@@ -13,15 +13,17 @@
 #include "SharedState.h"
 #include "TestSupport.h"
 #include "app/MenuIds.h"
-#include "app/Application.h"
+#include "app/Menus.h"
 #include "app/SoundMenu.h"
 #include "base/OwnFiles.h"
 #include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
-#include "panel/ControlPanel.h"
 #include "panel/ControlPanelIds.h"
+#include "panel/Keypad.h"
+#include "panel/PanelControls.h"
 #include "panel/SignRequests.h"
 #include "sound/SignSounds.h"
 #include "sound/SoundFiles.h"
@@ -65,7 +67,7 @@ protected:
             SetPanelText(kSpeedEditIds[sign], "0");
             SetPanelText(kIntervalEditIds[sign], "0");
             SetPanelText(kNumberDisplayIds[sign], "0");
-            gDocument.signs[sign].keypadEntry.clear();
+            SetKeypadEntry(sign, "");
         }
         ChangeSoundSettings(SoundSettings{});
         UpdateSoundMenu(gMenus.sound);
@@ -124,8 +126,8 @@ TEST_F(SignSoundsTest, ARollWithSoundOnEndsAsWithoutItAndKnocksAtEachFrame)
     // Knocks 200 ms apart: a reader held up on a busy machine still sees each on its own.
     SetPanelText(kIntervalEditIds[0], "200");
     const std::vector<SoundEvent> cues = CuesWhile([] { StartSign(0); });
-    EXPECT_EQ(3, gDocument.signs[0].currentFrame);
-    EXPECT_EQ(-3 * height, gDocument.signs[0].scrollOffset);
+    EXPECT_EQ(3, gSignViews[0].currentFrame);
+    EXPECT_EQ(-3 * height, gSignViews[0].scrollOffset);
     EXPECT_EQ(3, Count(cues, SoundCue::Knock, 0)) << "one knock at each frame the strip stood on";
     EXPECT_GE(Count(cues, SoundCue::Move, 0), 1);
     EXPECT_EQ(0, Count(cues, SoundCue::Cut, 0));
@@ -147,10 +149,10 @@ TEST_F(SignSoundsTest, ResetCutsTheMotorAtOnce)
     SetPanelText(kIntervalEditIds[1], "0");
     const std::vector<SoundEvent> cues = CuesWhile([] {
         StartSign(1);
-        ASSERT_TRUE(test::PumpUntil([] { return gDocument.signs[1].scrollOffset <= -3; }));
+        ASSERT_TRUE(test::PumpUntil([] { return gSignViews[1].scrollOffset <= -3; }));
         ResetSign(1);
     });
-    EXPECT_EQ(0, gDocument.signs[1].scrollOffset);
+    EXPECT_EQ(0, gSignViews[1].scrollOffset);
     EXPECT_GE(Count(cues, SoundCue::Cut, 1), 1);
     ASSERT_FALSE(cues.empty());
     EXPECT_NE(SoundCue::Move, cues.back().cue) << "no motor after the cut";

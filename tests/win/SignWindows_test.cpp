@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Application.h"
+#include "base/WindowRegistry.h"
 #include "display/PictureLoader.h"
+#include "display/SignStrip.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 
@@ -26,7 +28,7 @@ protected:
             gDocument.signs[i].cornerRadius = 0;
             ApplySignRegion(i);
             ShowSign(i, 1);
-            gDocument.signs[i].pictureBitmap.Reset();
+            gSignViews[i].pictureBitmap.Reset();
             SetSignPicture(i, nullptr);
         }
         gDocument.backgroundBitmap.Reset();
@@ -89,7 +91,7 @@ TEST_F(SignWindowsTest, RegionCutsCornersThatGrowWithTheRadiusAndFollowsTheSize)
         gDocument.signs[c.sign].cornerRadius = c.radius;
         ApplySignRegion(c.sign);
         if (c.radius > 0) {
-            EXPECT_NE(nullptr, gDocument.signs[c.sign].region);
+            EXPECT_NE(nullptr, gSignViews[c.sign].region);
         }
         const int right = c.width - 1, bottom = c.height - 1;
         const POINT corners[] = {{0, 0}, {right, 0}, {0, bottom}, {right, bottom}};
@@ -112,10 +114,10 @@ TEST_F(SignWindowsTest, RegionCutsCornersThatGrowWithTheRadiusAndFollowsTheSize)
 
 TEST_F(SignWindowsTest, PictureSitsAtTheTopLeftWithItsOwnSizeAndWhiteBelow)
 {
-    gDocument.signs[0].pictureBitmap.Reset(LoadPictureGdiplus(test::FixturePath("picture.bmp")));
+    gSignViews[0].pictureBitmap.Reset(LoadPictureGdiplus(test::FixturePath("picture.bmp")));
     HWND picture = SignPictureHandle(0);
     SetWindowPos(picture, nullptr, 0, -40, 0, 0, SWP_NOSIZE);
-    SetSignPicture(0, gDocument.signs[0].pictureBitmap.Get());
+    SetSignPicture(0, gSignViews[0].pictureBitmap.Get());
     test::PumpMessages();
 
     RECT rc{};

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/NamedWindows.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
 #include "document/SignDocument.h"
 #include "info/SplashIds.h"
 

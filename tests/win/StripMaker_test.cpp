@@ -16,9 +16,10 @@
 #include "SettingsFixture.h"
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/NamedWindows.h"
 #include "base/ProgressWindowIds.h"
+#include "base/WindowRegistry.h"
+#include "display/SignView.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 #include "maker/FrameDrawing.h"
@@ -185,11 +186,11 @@ TEST_F(StripMakerTest, AThreeFrameListBecomesAStripWithEachFramesInkInsideItsFra
 
     // The sign took it as 参照... gives it, from frame 0.
     EXPECT_EQ(path, gDocument.signs[0].picturePath);
-    ASSERT_TRUE(gDocument.signs[0].pictureBitmap);
-    const SIZE shown = test::BitmapSize(gDocument.signs[0].pictureBitmap.Get());
+    ASSERT_TRUE(gSignViews[0].pictureBitmap);
+    const SIZE shown = test::BitmapSize(gSignViews[0].pictureBitmap.Get());
     EXPECT_EQ(kWidth, shown.cx);
     EXPECT_EQ(3 * kHeight, shown.cy);
-    EXPECT_EQ(0, gDocument.signs[0].scrollOffset);
+    EXPECT_EQ(0, gSignViews[0].scrollOffset);
 }
 
 // Puts the system's own face check back whatever the test did.

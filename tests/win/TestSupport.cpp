@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
 #include "base/Handles.h"
+#include "base/WindowRegistry.h"
 #include "base/WindowText.h"
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"

@@ -13,7 +13,7 @@
 #include "SharedState.h"
 #include "TestSupport.h"
 #include "display/SignWindows.h"
-#include "document/SignDocument.h"
+#include "panel/Keypad.h"
 
 namespace rolva {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(SharedStateTest, NamesWhatATestChangedAndPutsItBack)
     const int width = SignWidth(0);
     const test::SharedState start = test::TakeSharedState();
     SetSignWidth(0, width + 7);
-    gDocument.signs[1].keypadEntry = "12";
+    SetKeypadEntry(1, "12");
     const std::vector<std::string> lines = test::Differences(start, test::TakeSharedState());
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ("sign 1 width: \"" + std::to_string(width) + "\" at start, \"" + std::to_string(width + 7) + "\" now",
@@ -132,7 +132,7 @@ TEST_F(SharedStateTest, NamesWhatATestChangedAndPutsItBack)
     EXPECT_EQ("sign 2 keypad entry: \"\" at start, \"12\" now", lines[1]);
     test::PutSharedStateBack(start);
     EXPECT_EQ(width, SignWidth(0));
-    EXPECT_EQ("", gDocument.signs[1].keypadEntry);
+    EXPECT_EQ("", KeypadEntry(1));
     EXPECT_TRUE(test::Differences(start, test::TakeSharedState()).empty());
 }
 

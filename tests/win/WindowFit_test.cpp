@@ -7,9 +7,9 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/NamedWindows.h"
 #include "base/WindowFit.h"
+#include "base/WindowRegistry.h"
 
 namespace rolva {
 namespace {

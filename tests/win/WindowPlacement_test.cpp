@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/RecentFiles.h"
 #include "app/WindowPlacement.h"
 #include "base/ExecutableFiles.h"
 #include "base/OwnFiles.h"
+#include "base/WindowRegistry.h"
 
 namespace rolva {
 namespace {

@@ -8,8 +8,9 @@
 
 #include "SharedState.h"
 #include "TestSupport.h"
-#include "app/Application.h"
 #include "app/RecentFiles.h"
+#include "app/Startup.h"
+#include "base/WindowRegistry.h"
 
 int main(int argc, char** argv)
 {

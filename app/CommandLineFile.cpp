@@ -1,10 +1,10 @@
-#include "info/CommandLineFile.h"
+#include "app/CommandLineFile.h"
 
 #include <windows.h>
 #include <shlwapi.h>
 
+#include "app/core/CommandLinePath.h"
 #include "base/SystemText.h"
-#include "info/core/CommandLinePath.h"
 #include "scene/FileCommands.h"
 
 namespace rolva {
