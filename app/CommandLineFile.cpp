@@ -4,14 +4,14 @@
 #include <shlwapi.h>
 
 #include "app/core/CommandLinePath.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "scene/FileCommands.h"
 
 namespace rolva {
 
 void OpenCommandLineFile()
 {
-    const std::string path = CommandLinePath(PathGetArgsA(GetCommandLineA()), IsSystemLeadByte);
+    const std::string path = CommandLinePath(PathGetArgsA(GetCommandLineA()), IsTextLeadByte);
     if (!path.empty())
         OpenDataFile(path);
 }

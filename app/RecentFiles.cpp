@@ -9,7 +9,7 @@
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
 #include "base/OwnFiles.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
 #include "panel/PanelGreyed.h"
@@ -65,7 +65,7 @@ void ShowRecentMenu()
     const int exit = ExitItemPosition(file);
     for (std::size_t i = 0; i < gRecent.size(); ++i)
         InsertMenuEntry(file, exit + static_cast<int>(i), MFT_STRING, kCommandRecentFirst + static_cast<UINT>(i),
-                        RecentMenuLabel(static_cast<int>(i) + 1, gRecent[i], IsSystemLeadByte));
+                        RecentMenuLabel(static_cast<int>(i) + 1, gRecent[i], IsTextLeadByte));
     InsertMenuEntry(file, exit + static_cast<int>(gRecent.size()), MFT_SEPARATOR, kRecentSeparatorId, "");
 }
 
@@ -75,7 +75,7 @@ std::string RecentFilesPath() { return OwnFileBesideExecutable(".recent"); }
 
 void LoadRecentFiles()
 {
-    gRecent = DecodeRecentList(ReadRecentFileBytes(), IsSystemLeadByte);
+    gRecent = DecodeRecentList(ReadRecentFileBytes(), IsTextLeadByte);
     ShowRecentMenu();
 }
 
@@ -83,7 +83,7 @@ const RecentList& RecentFiles() { return gRecent; }
 
 void AddRecentFile(const std::string& path)
 {
-    NoteRecentFile(gRecent, path, IsSystemLeadByte);
+    NoteRecentFile(gRecent, path, IsTextLeadByte);
     WriteRecentFile();
     ShowRecentMenu();
 }
@@ -103,7 +103,7 @@ void OpenRecentFile(int id)
         OpenSceneFile(path);
         return;
     }
-    RemoveRecentFile(gRecent, path, IsSystemLeadByte);
+    RemoveRecentFile(gRecent, path, IsTextLeadByte);
     WriteRecentFile();
     ShowRecentMenu();
     // As around every other box: the panel cannot start a roll underneath it.

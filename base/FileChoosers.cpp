@@ -9,7 +9,7 @@
 #include "base/CurrentFolder.h"
 #include "base/FileStreams.h"
 #include "base/Handles.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/PathText.h"
 
 namespace rolva {
@@ -75,7 +75,7 @@ std::string ChooseFileToSave(HWND owner, const char* filter, const char* title, 
     const std::string path = withEnding(chosen);
     if (path != chosen && FileAttributesOf(path) != INVALID_FILE_ATTRIBUTES) {
         const std::string question =
-            std::string(PathName(path, IsSystemLeadByte)) + " は既に存在します。\r\n上書きしますか？";
+            std::string(PathName(path, IsTextLeadByte)) + " は既に存在します。\r\n上書きしますか？";
         if (MessageBoxA(owner, question.c_str(), title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return std::string();
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/LongPathText.h"
 
 namespace rolva {

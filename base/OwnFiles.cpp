@@ -7,7 +7,7 @@
 
 #include "base/ExecutableFiles.h"
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "base/core/OwnFileRules.h"
 #include "base/core/PathText.h"
@@ -31,7 +31,7 @@ OwnFilesRun gRun;
 // name the system keeps for it, and without one there is no usable folder.
 std::string AnsiFolder(const std::wstring& folder)
 {
-    const std::string ansi = AnsiText(folder.c_str());
+    const std::string ansi = NarrowText(folder.c_str());
     if (!ansi.empty() && WideText(ansi) == folder)
         return ansi;
     // A short name can be longer than the long one ("José" is "JOS~1"): asked for its size first.
@@ -42,7 +42,7 @@ std::string AnsiFolder(const std::wstring& folder)
     const DWORD length = GetShortPathNameW(folder.c_str(), shortName.data(), needed);
     if (length == 0 || length >= shortName.size())
         return std::string();
-    const std::string shortAnsi = AnsiText(shortName.data());
+    const std::string shortAnsi = NarrowText(shortName.data());
     return WideText(shortAnsi) == std::wstring(shortName.data(), length) ? shortAnsi : std::string();
 }
 
@@ -52,19 +52,19 @@ std::string RealPerUserFolder()
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, local)))
         return std::string();
     const std::string folder = AnsiFolder(local);
-    return folder.empty() ? folder : JoinFolderPath(folder, "Rolva", IsSystemLeadByte);
+    return folder.empty() ? folder : JoinFolderPath(folder, "Rolva", IsTextLeadByte);
 }
 
 OwnFileFolders RealFolders()
 {
     const std::string stem = FileBesideExecutable("");
-    return OwnFileFolders{std::string(PathFolder(stem, IsSystemLeadByte)), RealPerUserFolder(),
-                          std::string(PathName(stem, IsSystemLeadByte))};
+    return OwnFileFolders{std::string(PathFolder(stem, IsTextLeadByte)), RealPerUserFolder(),
+                          std::string(PathName(stem, IsTextLeadByte))};
 }
 
 std::string InFolder(const std::string& folder, const char* ending)
 {
-    return JoinFolderPath(folder, OwnFileFoldersInUse().name + ending, IsSystemLeadByte);
+    return JoinFolderPath(folder, OwnFileFoldersInUse().name + ending, IsTextLeadByte);
 }
 
 OwnFileCopy CopyAt(const std::string& path)
@@ -82,7 +82,7 @@ OwnFileCopy CopyAt(const std::string& path)
 std::string ShownPerUserFolder()
 {
     std::string folder = OwnFileFoldersInUse().perUser;
-    if (!folder.empty() && PathName(folder, IsSystemLeadByte).empty())
+    if (!folder.empty() && PathName(folder, IsTextLeadByte).empty())
         folder.pop_back();
     return folder;
 }

@@ -5,7 +5,7 @@
 #include "base/FileChoosers.h"
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "base/core/PathText.h"
 #include "clip/ClipDialog.h"
@@ -76,7 +76,7 @@ void SaveClipCommand()
     const std::string chosen = FileDialog(gApp.form, true, kGifFilter, "GIFで保存", "gif");
     if (chosen.empty())
         return;
-    const std::string path = WithEndingIfNone(chosen, ".gif", IsSystemLeadByte);
+    const std::string path = WithEndingIfNone(chosen, ".gif", IsTextLeadByte);
     const auto keeps = [](const std::string& existing) {
         return FileAttributesOf(existing) != INVALID_FILE_ATTRIBUTES &&
                MessageBoxA(gApp.form, (existing + " は既に存在します。\r\n上書きしますか?").c_str(), kCaption,

@@ -1,7 +1,7 @@
 #include "clip/ClipScene.h"
 
 #include "base/Dib32.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "clip/core/FrameSequence.h"
 #include "display/LedDotLook.h"
@@ -56,7 +56,7 @@ bool ClipScene::AddSign(int index, const ClipRequest& request, int left, int top
     if (sign.led) {
         const std::string folder = ExistingScenePath(slot.picturePath);
         // Numbered as the sign numbers them: a frame's later pages are no frames.
-        const std::vector<LedFrame> files = GroupLedPages(ListLedFolder(folder), IsSystemLeadByte);
+        const std::vector<LedFrame> files = GroupLedPages(ListLedFolder(folder), IsTextLeadByte);
         std::vector<std::int32_t> frames =
             request.everyFrame ? EveryFrameInTurn(static_cast<std::int32_t>(files.size())) : request.frames;
         LedMotion motion;
@@ -78,7 +78,7 @@ bool ClipScene::AddSign(int index, const ClipRequest& request, int left, int top
                 std::vector<HBITMAP>& pages = sign.pages[frame];
                 std::vector<std::int32_t>& widths = motion.pageWidths[frame];
                 for (const std::string& page : file->pages) {
-                    owned_.emplace_back(LoadLedPage(JoinFolderPath(folder, page, IsSystemLeadByte), slot.liveLook));
+                    owned_.emplace_back(LoadLedPage(JoinFolderPath(folder, page, IsTextLeadByte), slot.liveLook));
                     pages.push_back(owned_.back().Get());
                     widths.push_back(BitmapSize(pages.back()).cx);
                 }

@@ -5,7 +5,7 @@
 #include "base/Dib32.h"
 #include "base/FileStreams.h"
 #include "base/Handles.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "display/LedDotLook.h"
 #include "display/LedPlayer.h"
 #include "display/SignView.h"
@@ -36,7 +36,7 @@ public:
             watch_.Reset(FindFirstChangeNotificationW(
                 WideFileApiPath(folder).c_str(), FALSE,
                 FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_ATTRIBUTES));
-            frames_ = GroupLedPages(ListLedFolder(folder), IsSystemLeadByte);
+            frames_ = GroupLedPages(ListLedFolder(folder), IsTextLeadByte);
             folder_ = folder;
         }
         return frames_;
@@ -109,7 +109,7 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
 {
     std::vector<DirectoryEntry> entries;
     WIN32_FIND_DATAW found;
-    const std::wstring pattern = WideFileApiPath(LedFolderPattern(folder, IsSystemLeadByte));
+    const std::wstring pattern = WideFileApiPath(LedFolderPattern(folder, IsTextLeadByte));
     // Without short names and in large batches the listing of a big folder is several times
     // faster; systems before Windows 7 know neither and get the plain search.
     constexpr FINDEX_INFO_LEVELS kInfoBasic = static_cast<FINDEX_INFO_LEVELS>(1);
@@ -123,14 +123,14 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
         return {};
     do {
         DirectoryEntry entry;
-        entry.name = AnsiText(found.cFileName);
+        entry.name = NarrowText(found.cFileName);
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         entry.isHidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
         entry.isSystem = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
         entries.push_back(std::move(entry));
     } while (FindNextFileW(search, &found));
     FindClose(search);
-    return SortLedFiles(entries, IsSystemLeadByte);
+    return SortLedFiles(entries, IsTextLeadByte);
 }
 
 void ShowLedFrame(int sign, const std::string& path) { ShowLedPages(sign, {path}, std::string()); }
@@ -148,7 +148,7 @@ void SwitchLedFrame(int sign, std::int32_t frame)
         return;
     std::vector<std::string> paths;
     for (const std::string& page : shown->pages)
-        paths.push_back(JoinFolderPath(folder, page, IsSystemLeadByte));
+        paths.push_back(JoinFolderPath(folder, page, IsTextLeadByte));
     ShowLedPages(sign, paths, folder);
 }
 

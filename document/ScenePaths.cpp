@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/PathText.h"
 #include "document/SignDocument.h"
 
@@ -18,7 +18,7 @@ bool Exists(const std::string& path)
 
 std::string SceneFolderOf(const std::string& dataFilePath)
 {
-    return std::string(PathFolder(dataFilePath, IsSystemLeadByte));
+    return std::string(PathFolder(dataFilePath, IsTextLeadByte));
 }
 
 std::string ExistingPathFrom(const std::string& sceneFolder, const std::string& storedPath)
@@ -27,16 +27,16 @@ std::string ExistingPathFrom(const std::string& sceneFolder, const std::string& 
     // folder, never from the program's current folder.
     const bool relative = IsRelativePath(storedPath);
     if (!sceneFolder.empty() && relative) {
-        const std::string inScene = JoinFolderPath(sceneFolder, storedPath, IsSystemLeadByte);
+        const std::string inScene = JoinFolderPath(sceneFolder, storedPath, IsTextLeadByte);
         if (Exists(inScene))
             return inScene;
     }
     if (storedPath.empty() || (!relative && Exists(storedPath)) || sceneFolder.empty())
         return storedPath;
-    const std::string_view name = PathName(storedPath, IsSystemLeadByte);
+    const std::string_view name = PathName(storedPath, IsTextLeadByte);
     if (name.empty())
         return storedPath;
-    const std::string beside = JoinFolderPath(sceneFolder, name, IsSystemLeadByte);
+    const std::string beside = JoinFolderPath(sceneFolder, name, IsTextLeadByte);
     return Exists(beside) ? beside : storedPath;
 }
 

@@ -6,7 +6,7 @@
 
 #include "base/ColourChooser.h"
 #include "base/Dib32.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "maker/core/FaceChoice.h"
 #include "maker/core/LedDots.h"
 

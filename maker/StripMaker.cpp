@@ -13,7 +13,7 @@
 #include "base/FileStreams.h"
 #include "base/Modal.h"
 #include "base/ProgressWindow.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
@@ -158,7 +158,7 @@ void Refresh(HWND dialog)
     if (!state)
         return;
     ReadStyle(dialog, *state);
-    state->list = ParseFrameList(ItemText(dialog, kMakerListId), IsSystemLeadByte, SystemWideBar());
+    state->list = ParseFrameList(ItemText(dialog, kMakerListId), IsTextLeadByte, WideBarText());
     FillBands(*state);
     ShowPreviewLabel(dialog, *state);
     RefreshPreview(GetDlgItem(dialog, kMakerPreviewId));
@@ -175,7 +175,7 @@ MakerDocument OpeningDocument(MakerState& state, std::string& outputPath)
     document.style.face = InstalledFaceFor(document.style.face);
     const std::string& path = gDocument.signs[state.sign].picturePath;
     if (!path.empty() &&
-        ReadMakerFile(state.led ? MakerFileOfFolder(path, IsSystemLeadByte) : MakerFileOfStrip(path, IsSystemLeadByte), document))
+        ReadMakerFile(state.led ? MakerFileOfFolder(path, IsTextLeadByte) : MakerFileOfStrip(path, IsTextLeadByte), document))
         outputPath = path;
     if (!FontFaceInstalled(document.style.face)) {
         state.missingFace = document.style.face;
@@ -260,7 +260,7 @@ std::string ChooseOutput(HWND dialog, bool led)
     // The chooser adds the ending itself, so its own overwrite question names the file written;
     // a name it gave back without one ("name.") gets it here.
     return ChooseFileToSave(dialog, "ビットマップ(*.bmp)\0*.bmp\0", kStripChooserTitle, "bmp",
-                            [](const std::string& chosen) { return WithEndingIfNone(chosen, ".bmp", IsSystemLeadByte); });
+                            [](const std::string& chosen) { return WithEndingIfNone(chosen, ".bmp", IsTextLeadByte); });
 }
 
 void StripMaker_OnBrowse(HWND dialog)

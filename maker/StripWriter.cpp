@@ -9,7 +9,7 @@
 
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/PathText.h"
 #include "display/LedSign.h"
 #include "maker/FrameDrawing.h"
@@ -161,7 +161,7 @@ std::vector<std::string> OldPicturesPastTheList(const std::string& folder, const
 {
     std::vector<std::string> old;
     for (std::size_t k = list.frames.size(); k < kMaxMakerFrames; ++k) {
-        if (FileAttributesOf(JoinFolderPath(folder, LedFrameFileName(k), IsSystemLeadByte)) != INVALID_FILE_ATTRIBUTES)
+        if (FileAttributesOf(JoinFolderPath(folder, LedFrameFileName(k), IsTextLeadByte)) != INVALID_FILE_ATTRIBUTES)
             old.push_back(LedFrameFileName(k));
     }
     std::set<std::string> written;
@@ -183,7 +183,7 @@ struct NewFrames {
     std::vector<FolderPicture> pictures;
     std::vector<std::unique_ptr<ReplacingFileSink>> written;  // the first pictures', in order
 
-    std::string PathOf(std::size_t k) const { return JoinFolderPath(folder, pictures[k].name, IsSystemLeadByte); }
+    std::string PathOf(std::size_t k) const { return JoinFolderPath(folder, pictures[k].name, IsTextLeadByte); }
 };
 
 // Draws and writes every picture, each a step of the progress: cancelled once it says stop (the
@@ -238,7 +238,7 @@ FolderSwap SwapFrames(NewFrames& frames, const FrameList& list)
     for (const std::string& name : OldPicturesPastTheList(frames.folder, list, frames.pictures)) {
         if (!swap.failed.empty())
             break;
-        const std::string extra = JoinFolderPath(frames.folder, name, IsSystemLeadByte);
+        const std::string extra = JoinFolderPath(frames.folder, name, IsTextLeadByte);
         if (std::optional<AsideFrame> aside = SetAside(extra))
             swap.setAside.push_back(*aside);
         else
@@ -299,8 +299,8 @@ WriteResult WriteRollStrip(const std::string& path, const FrameList& list, const
         return Failure(CannotWrite(path));
     if (WriteUserFileBytes(path, bytes.data(), bytes.size()) != 0)
         return Failure(CannotWrite(path, FilesLeftText()));
-    if (!SaveMakerFile(MakerFileOfStrip(path, IsSystemLeadByte), document, FILE_ATTRIBUTE_NORMAL))
-        return Failure(ListNotSaved(MakerFileOfStrip(path, IsSystemLeadByte)));
+    if (!SaveMakerFile(MakerFileOfStrip(path, IsTextLeadByte), document, FILE_ATTRIBUTE_NORMAL))
+        return Failure(ListNotSaved(MakerFileOfStrip(path, IsTextLeadByte)));
     return Written();
 }
 
@@ -330,8 +330,8 @@ WriteResult WriteLedFolder(const std::string& folder, const FrameList& list, con
         return Failure(UndoSwap(swap, frames));
     FinishSwap(swap, frames);
     // Hidden, so the sign does not take it for a frame.
-    if (!SaveMakerFile(MakerFileOfFolder(folder, IsSystemLeadByte), document, FILE_ATTRIBUTE_HIDDEN))
-        return Failure(ListNotSaved(MakerFileOfFolder(folder, IsSystemLeadByte)));
+    if (!SaveMakerFile(MakerFileOfFolder(folder, IsTextLeadByte), document, FILE_ATTRIBUTE_HIDDEN))
+        return Failure(ListNotSaved(MakerFileOfFolder(folder, IsTextLeadByte)));
     return Written();
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 
 namespace rolva {
 
@@ -52,14 +52,14 @@ bool Convert(std::string_view text, UINT from, UINT to, std::string* out)
 }
 
 bool Cp932ToUtf8(std::string_view text, std::string* utf8) { return Convert(text, kShiftJisCodePage, CP_UTF8, utf8); }
-bool Utf8ToSystem(std::string_view utf8, std::string* text) { return Convert(utf8, CP_UTF8, CP_ACP, text); }
-bool SystemToUtf8(std::string_view text, std::string* utf8) { return Convert(text, CP_ACP, CP_UTF8, utf8); }
+bool Utf8ToSystem(std::string_view utf8, std::string* text) { return Convert(utf8, CP_UTF8, kTextCodePage, text); }
+bool SystemToUtf8(std::string_view text, std::string* utf8) { return Convert(text, kTextCodePage, CP_UTF8, utf8); }
 
 }  // namespace
 
 const PackTextCodec& SystemPackCodec()
 {
-    static const PackTextCodec codec{Cp932ToUtf8, Utf8ToSystem, SystemToUtf8, IsSystemLeadByte};
+    static const PackTextCodec codec{Cp932ToUtf8, Utf8ToSystem, SystemToUtf8, IsTextLeadByte};
     return codec;
 }
 

@@ -6,7 +6,7 @@
 
 #include "base/Handles.h"
 #include "base/OwnFiles.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/PathText.h"
 
 namespace rolva {
@@ -81,7 +81,7 @@ std::string PackFoldersRoot()
     const std::string& perUser = OwnFileFoldersInUse().perUser;
     if (perUser.empty())
         return perUser;
-    return JoinFolderPath(perUser, "Packs", IsSystemLeadByte);
+    return JoinFolderPath(perUser, "Packs", IsTextLeadByte);
 }
 
 bool PackKey(FileByteSource& file, Progress* progress, std::string* key, std::uint32_t* error)
@@ -207,7 +207,7 @@ std::string FolderTarget::FullPath(const std::string& path) const
         if (c == '/')
             c = '\\';
     }
-    return JoinFolderPath(folder_, local, IsSystemLeadByte);
+    return JoinFolderPath(folder_, local, IsTextLeadByte);
 }
 
 bool FolderTarget::MakeFolder(const std::string& path, std::uint32_t* error)

@@ -6,7 +6,7 @@
 #include "base/FileStreams.h"
 #include "base/OwnFiles.h"
 #include "base/ProgressWindow.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "base/core/PathText.h"
 #include "document/FileDecoding.h"
@@ -88,10 +88,10 @@ bool UsesPicture(SignKind kind) { return kind == SignKind::Roll || kind == SignK
 // short holds is applied too: it is checked alike.
 bool ScenePicturesArePacked(const Ver4Record& record, const PackDirectory& directory)
 {
-    if (!NamesPackedEntry(record.backgroundPath, directory, IsSystemLeadByte))
+    if (!NamesPackedEntry(record.backgroundPath, directory, IsTextLeadByte))
         return false;
     for (const SignRecord& sign : record.signs) {
-        if (UsesPicture(sign.kind) && !NamesPackedEntry(sign.picturePath, directory, IsSystemLeadByte))
+        if (UsesPicture(sign.kind) && !NamesPackedEntry(sign.picturePath, directory, IsTextLeadByte))
             return false;
     }
     return true;
@@ -101,7 +101,7 @@ bool ScenePicturesArePacked(const Ver4Record& record, const PackDirectory& direc
 // leads out of the pack: then choosing a kind that shows one later would follow it.
 bool LeadsOutOfPack(SignKind kind, const std::string& picturePath, const PackDirectory& directory)
 {
-    return !UsesPicture(kind) && !NamesPackedEntry(picturePath, directory, IsSystemLeadByte);
+    return !UsesPicture(kind) && !NamesPackedEntry(picturePath, directory, IsTextLeadByte);
 }
 
 // A scene read whole, put right before it is shown: no path out of the pack stays, and the
@@ -174,7 +174,7 @@ FileReadOutcome OpenPackFile(const std::string& path)
         ShowFolderMessage(root, error);
         return FileReadOutcome::NotRead;
     }
-    const std::string folder = JoinFolderPath(root, key, IsSystemLeadByte);
+    const std::string folder = JoinFolderPath(root, key, IsTextLeadByte);
     TidyPackFolders(root, folder);
 
     // Unpacked whole before, the directory read above says where the scene is.

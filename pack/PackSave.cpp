@@ -10,7 +10,7 @@
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
 #include "base/ProgressWindow.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "base/core/PathText.h"
 #include "display/LedSign.h"
@@ -203,7 +203,7 @@ bool SaveScenePack(const std::string& path)
     EncodeVer4Scene(scene, sceneBytes);
 
     std::string packName;
-    if (!SystemPackCodec().systemToUtf8(PathName(path, IsSystemLeadByte), &packName))
+    if (!SystemPackCodec().systemToUtf8(PathName(path, IsTextLeadByte), &packName))
         packName.clear();
     std::uint32_t error = 0;
     const WriteEnd end = WritePack(path, SceneEntryName(packName), sceneBytes.Bytes(), plan, total, &error);

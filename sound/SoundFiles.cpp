@@ -6,7 +6,7 @@
 
 #include "base/ExecutableFiles.h"
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/core/PathText.h"
 #include "sound/core/SoundSynthesis.h"
 
@@ -48,7 +48,7 @@ const char* ProblemText(WavProblem problem)
 std::string SoundFolderBesideExecutable()
 {
     const std::string executable = FileBesideExecutable(".exe");
-    return JoinFolderPath(PathFolder(executable, IsSystemLeadByte), "sounds", IsSystemLeadByte);
+    return JoinFolderPath(PathFolder(executable, IsTextLeadByte), "sounds", IsTextLeadByte);
 }
 
 LoadedSounds LoadSounds(const std::string& folder)
@@ -57,7 +57,7 @@ LoadedSounds LoadSounds(const std::string& folder)
     Sound* const slots[3] = {&sounds->motor, &sounds->knock, &sounds->click};
     LoadedSounds loaded;
     for (int i = 0; i < 3 && !folder.empty(); ++i) {
-        const std::string path = JoinFolderPath(folder, kSoundFileNames[i], IsSystemLeadByte);
+        const std::string path = JoinFolderPath(folder, kSoundFileNames[i], IsTextLeadByte);
         if (!IsExistingFile(path))
             continue;
         FileByteSource file(path, FileSharing::Anyone);

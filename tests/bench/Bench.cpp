@@ -15,7 +15,7 @@
 #include "app/Startup.h"
 #include "base/Dib32.h"
 #include "base/OwnFiles.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "clip/ClipExport.h"
 #include "clip/ClipSoundTrack.h"
@@ -255,7 +255,7 @@ std::string MakerList()
 void BenchStripMaker()
 {
     const std::string list = MakerList();
-    const FrameList frames = ParseFrameList(list, IsSystemLeadByte);
+    const FrameList frames = ParseFrameList(list, IsTextLeadByte);
     const MakerStyle style = DefaultMakerStyle();
     const DibCanvas strip(200, static_cast<int>(frames.frames.size()) * 57);
     NoCancel progress;

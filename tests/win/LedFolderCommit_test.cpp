@@ -10,7 +10,7 @@
 
 #include "TestSupport.h"
 #include "base/FileStreams.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "display/LedSign.h"
 #include "maker/FrameDrawing.h"
 #include "maker/StripWriter.h"
@@ -41,13 +41,13 @@ protected:
         ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
         for (const char* name : kOldFrames)
             test::WriteFileBytes(folder_ + "\\" + name, std::string("old ") + name);
-        listFile_ = MakerFileOfFolder(folder_, IsSystemLeadByte);
+        listFile_ = MakerFileOfFolder(folder_, IsTextLeadByte);
         ASSERT_EQ(folder_ + "\\" + kListName, listFile_);
         test::WriteFileBytes(listFile_, "old list");
         document_.style = DefaultMakerStyle();
         document_.style.face = InstalledFaceFor(document_.style.face);
         document_.listText = "東京\r\n大阪\r\n名古屋\r\n";
-        list_ = ParseFrameList(document_.listText, IsSystemLeadByte);
+        list_ = ParseFrameList(document_.listText, IsTextLeadByte);
     }
     void TearDown() override { test::RemoveTree(top_); }
 
@@ -170,7 +170,7 @@ TEST_F(LedFolderCommitTest, EachFrameOfAFullListIsReportedInOrderUpToTheTotal)
     std::string full;
     for (int i = 0; i < 999; ++i)
         full += "駅" + std::to_string(i) + "\r\n";
-    const FrameList list = ParseFrameList(full, IsSystemLeadByte);
+    const FrameList list = ParseFrameList(full, IsTextLeadByte);
     ASSERT_EQ(999u, list.frames.size());
     const struct {
         const char* what;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "base/SystemText.h"
+#include "base/ProgramText.h"
 #include "maker/FrameDrawing.h"
 #include "maker/StripWriter.h"
 #include "maker/core/FrameList.h"
@@ -39,7 +39,7 @@ protected:
         document_.style = DefaultMakerStyle();
         document_.style.face = InstalledFaceFor(document_.style.face);
         document_.listText = "東京\r\n大阪\r\n";
-        list_ = ParseFrameList(document_.listText, IsSystemLeadByte);
+        list_ = ParseFrameList(document_.listText, IsTextLeadByte);
     }
     void TearDown() override { test::RemoveTreeWide(Extended(top_)); }
 
@@ -62,7 +62,7 @@ TEST_F(StripWriterLongPathTest, AStripAndItsListAreWrittenAndReadBackPastMaxPath
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, Attributes(strip + ".rolva-new"));
 
     MakerDocument read;
-    ASSERT_TRUE(ReadMakerFile(MakerFileOfStrip(strip, IsSystemLeadByte), read));
+    ASSERT_TRUE(ReadMakerFile(MakerFileOfStrip(strip, IsTextLeadByte), read));
     EXPECT_EQ(document_.listText, read.listText);
     EXPECT_EQ(document_.style.face, read.style.face);
 }
@@ -79,7 +79,7 @@ TEST_F(StripWriterLongPathTest, AnLedFolderIsMadeAndFilledPastMaxPath)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, Attributes(led + "\\001.bmp.rolva-new"));
 
     MakerDocument read;
-    ASSERT_TRUE(ReadMakerFile(MakerFileOfFolder(led, IsSystemLeadByte), read));
+    ASSERT_TRUE(ReadMakerFile(MakerFileOfFolder(led, IsTextLeadByte), read));
     EXPECT_EQ(document_.listText, read.listText);
 }
 
