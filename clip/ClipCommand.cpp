@@ -7,6 +7,7 @@
 #include "base/FileStreams.h"
 #include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "base/core/PathText.h"
 #include "clip/ClipDialog.h"
 #include "clip/ClipProgressWindow.h"
@@ -29,12 +30,11 @@ void ShowClipResult(const ClipResult& result)
     case ClipOutcome::Saved:
         break;
     case ClipOutcome::Cancelled:
-        MessageBoxA(gApp.form, "GIFの保存を取り消しました。ファイルは書き込まれていません。", kCaption,
-                    MB_ICONINFORMATION);
+        ShowMessageBox(gApp.form, "GIFの保存を取り消しました。ファイルは書き込まれていません。", kCaption,
+                       MB_ICONINFORMATION);
         break;
     case ClipOutcome::NotRecordable:
-        MessageBoxA(gApp.form, (result.problem + "\r\nGIFは保存されていません。").c_str(), kCaption,
-                    MB_ICONEXCLAMATION);
+        ShowMessageBox(gApp.form, result.problem + "\r\nGIFは保存されていません。", kCaption, MB_ICONEXCLAMATION);
         break;
     case ClipOutcome::TooLong: {
         const std::string seconds = ApproximateSeconds(result.longestMs);
@@ -43,7 +43,7 @@ void ShowClipResult(const ClipResult& result)
                 ? std::string("この大きさのGIFを作るには、メモリーが足りません。\r\nGIFは保存されていません。")
                 : "このGIFは長すぎて、この大きさではメモリーに収まりません。\r\nこの大きさで保存できるのは約" + seconds +
                       "秒までです。GIFは保存されていません。";
-        MessageBoxA(gApp.form, text.c_str(), kCaption, MB_ICONEXCLAMATION);
+        ShowMessageBox(gApp.form, text, kCaption, MB_ICONEXCLAMATION);
         break;
     }
     case ClipOutcome::EncoderFailed: {
@@ -51,7 +51,7 @@ void ShowClipResult(const ClipResult& result)
         std::snprintf(text, sizeof text,
                       "GIFを作成できませんでした(画像の変換でエラー 0x%08lX が起きました)。ファイルは書き込まれていません。",
                       static_cast<unsigned long>(result.encoderError));
-        MessageBoxA(gApp.form, text, kCaption, MB_ICONERROR);
+        ShowMessageBox(gApp.form, text, kCaption, MB_ICONERROR);
         break;
     }
     case ClipOutcome::WriteFailed:
@@ -79,8 +79,8 @@ void SaveClipCommand()
     const std::string path = WithEndingIfNone(chosen, ".gif", IsTextLeadByte);
     const auto keeps = [](const std::string& existing) {
         return FileAttributesOf(existing) != INVALID_FILE_ATTRIBUTES &&
-               MessageBoxA(gApp.form, (existing + " は既に存在します。\r\n上書きしますか?").c_str(), kCaption,
-                           MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
+               ShowMessageBox(gApp.form, existing + " は既に存在します。\r\n上書きしますか?", kCaption,
+                              MB_YESNO | MB_ICONEXCLAMATION) != IDYES;
     };
     // The file dialog asked about the name as typed; a name that got its extension here is
     // asked about now, and so is the track's, which nobody chose.

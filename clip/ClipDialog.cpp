@@ -74,8 +74,8 @@ bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST
 void PlaceClient(HWND dialog, int width, int height)
 {
     RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
     RECT owner{};
     GetWindowRect(GetWindow(dialog, GW_OWNER) ? GetWindow(dialog, GW_OWNER) : GetDesktopWindow(), &owner);
     const int outerWidth = frame.right - frame.left;
@@ -90,8 +90,8 @@ void EnableFrameList(HWND dialog) { EnableWindow(GetDlgItem(dialog, kClipFramesE
 void ClipDialog_OnInitDialog(HWND dialog, ClipRequest* request)
 {
     // The caller's request: offered now, replaced by the one chosen on OK.
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(request));
-    SetWindowTextA(dialog, "GIFで保存");
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(request));
+    SetWindowTextTo(dialog, "GIFで保存");
     // The dialog runs with this module's instance (RunEmptyDialog), the one its controls take.
     CreateControls(dialog, kControls, gApp.fonts[kFontSettings].Get());
     PlaceClient(dialog, kClientWidth, kClientHeight);
@@ -99,7 +99,7 @@ void ClipDialog_OnInitDialog(HWND dialog, ClipRequest* request)
     const ClipRequest& last = *request;
     CheckDlgButton(dialog, kClipSubjectIds[static_cast<int>(last.subject)], BST_CHECKED);
     CheckDlgButton(dialog, last.everyFrame ? kClipEveryFrameId : kClipListedId, BST_CHECKED);
-    SetDlgItemTextA(dialog, kClipFramesEditId, FrameListText(last.frames).c_str());
+    SetDialogItemText(dialog, kClipFramesEditId, FrameListText(last.frames));
     SetDlgItemInt(dialog, kClipFpsEditId, static_cast<UINT>(last.fps), FALSE);
     SetDlgItemInt(dialog, kClipHoldEditId, static_cast<UINT>(last.holdMs), FALSE);
     CheckDlgButton(dialog, kClipLoopId, last.loopForever ? BST_CHECKED : BST_UNCHECKED);
@@ -113,10 +113,10 @@ void ClipDialog_OnOk(HWND dialog)
     const char* problem = nullptr;
     const std::optional<ClipRequest> request = ReadClipOptions(dialog, &problem);
     if (!request) {
-        MessageBoxA(dialog, problem, "GIFで保存", MB_ICONEXCLAMATION);
+        ShowMessageBox(dialog, problem, "GIFで保存", MB_ICONEXCLAMATION);
         return;
     }
-    *reinterpret_cast<ClipRequest*>(GetWindowLongPtrA(dialog, DWLP_USER)) = *request;
+    *reinterpret_cast<ClipRequest*>(GetWindowLongPtrW(dialog, DWLP_USER)) = *request;
     EndDialog(dialog, IDOK);
 }
 
@@ -161,7 +161,7 @@ std::optional<ClipRequest> ReadClipOptions(HWND dialog, const char** problem)
     auto fail = [&](int id, const char* sentence) {
         *problem = sentence;
         SetFocus(GetDlgItem(dialog, id));
-        SendDlgItemMessageA(dialog, id, EM_SETSEL, 0, -1);
+        SendDlgItemMessageW(dialog, id, EM_SETSEL, 0, -1);
         return std::nullopt;
     };
     if (!request.everyFrame) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/FileStreams.h"
+#include "base/ProgramText.h"
 #include "clip/core/ClipSoundCues.h"
 #include "sound/SignSounds.h"
 #include "sound/core/WavFile.h"
@@ -12,7 +13,7 @@ namespace rolva {
 std::string SoundTrackPath(const std::string& gifPath)
 {
     const std::size_t size = gifPath.size();
-    if (size >= 4 && lstrcmpiA(gifPath.c_str() + size - 4, ".gif") == 0)
+    if (size >= 4 && lstrcmpiW(WideText(std::string_view(gifPath).substr(size - 4)).c_str(), L".gif") == 0)
         return gifPath.substr(0, size - 4) + ".wav";
     return gifPath + ".wav";
 }

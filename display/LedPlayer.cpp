@@ -74,7 +74,7 @@ void ShowPage(int sign, HBITMAP page, std::int32_t signWidth, std::int32_t x)
         SetScrolledPicture(sign, page, x);
     else
         EndScrolledPicture(sign);
-    SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(page));
+    SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(page));
     // Window sizes are cut to 16 bits: a page wider than that is seen through the widest control
     // there can be, wider than any sign.
     if (size.cx > kLargestWholeStrip)
@@ -114,7 +114,7 @@ LRESULT StepWindowDispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             TakeStep(static_cast<int>(wParam), static_cast<LONG>(lParam));
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // A message-only window of the user-interface thread that takes the players' steps; it lasts as
@@ -123,13 +123,13 @@ HWND StepWindow()
 {
     static HWND window = nullptr;
     if (!window) {
-        WNDCLASSEXA wc{};
+        WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = GuardedWindowProc<StepWindowDispatch>;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "RolvaLedSteps";
-        RegisterClassExA(&wc);
-        window = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"RolvaLedSteps";
+        RegisterClassExW(&wc);
+        window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
     }
     return window;
 }
@@ -144,7 +144,7 @@ DWORD WINAPI LedPlayerThread(LPVOID parameter)
         if (WaitForSingleObject(playback.stop.Get(), static_cast<DWORD>(wait)) != WAIT_TIMEOUT)
             break;
         if (InterlockedExchange(&playback.stepWaiting, 1) == 0 &&
-            !PostMessageA(playback.stepWindow, kLedStepMessage, static_cast<WPARAM>(playback.sign), playback.play))
+            !PostMessageW(playback.stepWindow, kLedStepMessage, static_cast<WPARAM>(playback.sign), playback.play))
             InterlockedExchange(&playback.stepWaiting, 0);
         const std::int64_t now = clock.Elapsed();
         due = playback.timeline->PoseAt(now).nextChangeMs;
@@ -176,7 +176,7 @@ void Play(LedPlayback& playback, const LedTimeline& timeline)
         return;
 
     if (!playback.stop)
-        playback.stop.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        playback.stop.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     ResetEvent(playback.stop.Get());
     // Scroll steps shorter than the default timer tick (about 15.6 ms) would each last a whole
     // tick: ask for 1 ms while a frame scrolls, and only then, since on older systems the period

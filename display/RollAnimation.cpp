@@ -56,7 +56,7 @@ HANDLE StopEvent(int sign)
 {
     KernelHandle& stop = gRollers[sign].stop;
     if (!stop)
-        stop.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        stop.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     return stop.Get();
 }
 
@@ -131,7 +131,7 @@ DWORD WINAPI RollThread(LPVOID parameter)
         view.currentFrame = plan.finalFrame;
         // Posted, never sent: the UI thread may be waiting for this thread to end.
         if (job->listener)
-            PostMessageA(job->listener, kRollEndedMessage, sign, job->roll);
+            PostMessageW(job->listener, kRollEndedMessage, sign, job->roll);
     }
     // Gives back the fine timer asked for when this roll started.
     timeEndPeriod(1);

@@ -14,7 +14,7 @@ namespace rolva {
 namespace {
 
 // The static control's own procedure, kept on the control while it is subclassed.
-constexpr char kOwnProcProperty[] = "RolvaScrolledPictureOwnProc";
+constexpr wchar_t kOwnProcProperty[] = L"RolvaScrolledPictureOwnProc";
 
 struct Scrolled {
     HBITMAP page = nullptr;  // borrowed from the caller; none while the control paints itself
@@ -39,7 +39,7 @@ const Scrolled* ScrolledOf(int sign)
     if (sign < 0 || !gScrolled[sign].page)
         return nullptr;
     HWND picture = SignPictureHandle(sign);
-    const auto held = reinterpret_cast<HBITMAP>(SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    const auto held = reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
     return held == gScrolled[sign].page ? &gScrolled[sign] : nullptr;
 }
 
@@ -94,9 +94,9 @@ void PaintScrolled(HWND picture, HDC dc, const Scrolled& scrolled)
 
 LRESULT ScrolledPictureDispatch(HWND picture, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto ownProc = reinterpret_cast<WNDPROC>(GetPropA(picture, kOwnProcProperty));
+    const auto ownProc = reinterpret_cast<WNDPROC>(GetPropW(picture, kOwnProcProperty));
     if (!ownProc)
-        return DefWindowProcA(picture, message, wParam, lParam);
+        return DefWindowProcW(picture, message, wParam, lParam);
     switch (message) {
     case WM_PAINT:
         if (const Scrolled* scrolled = ScrolledOf(SignOfPicture(picture))) {
@@ -121,28 +121,28 @@ LRESULT ScrolledPictureDispatch(HWND picture, UINT message, WPARAM wParam, LPARA
         }
         break;
     case WM_NCDESTROY: {
-        SetWindowLongPtrA(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownProc));
-        RemovePropA(picture, kOwnProcProperty);
+        SetWindowLongPtrW(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownProc));
+        RemovePropW(picture, kOwnProcProperty);
         const int sign = SignOfPicture(picture);
         if (sign >= 0)
             gScrolled[sign] = Scrolled{};
         break;
     }
     }
-    return CallWindowProcA(ownProc, picture, message, wParam, lParam);
+    return CallWindowProcW(ownProc, picture, message, wParam, lParam);
 }
 
 // Subclassed once, for the control's life: its repaints go on as before while no page scrolls.
 void SubclassPicture(HWND picture)
 {
-    if (GetPropA(picture, kOwnProcProperty))
+    if (GetPropW(picture, kOwnProcProperty))
         return;
-    const LONG_PTR ownProc = GetWindowLongPtrA(picture, GWLP_WNDPROC);
-    if (!ownProc || !SetPropA(picture, kOwnProcProperty, reinterpret_cast<HANDLE>(ownProc)))
+    const LONG_PTR ownProc = GetWindowLongPtrW(picture, GWLP_WNDPROC);
+    if (!ownProc || !SetPropW(picture, kOwnProcProperty, reinterpret_cast<HANDLE>(ownProc)))
         return;
     const WNDPROC guarded = GuardedWindowProc<ScrolledPictureDispatch>;
-    if (!SetWindowLongPtrA(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guarded)))
-        RemovePropA(picture, kOwnProcProperty);
+    if (!SetWindowLongPtrW(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guarded)))
+        RemovePropW(picture, kOwnProcProperty);
 }
 
 }  // namespace

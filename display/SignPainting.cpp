@@ -51,7 +51,7 @@ void DrawFormBackground(HDC dc)
     if (!background)
         return;
     BITMAP info{};
-    GetObjectA(background, sizeof info, &info);
+    GetObjectW(background, sizeof info, &info);
     MemoryDc memory(dc);
     ScopedSelect select(memory.Get(), background);
     BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);

@@ -90,13 +90,13 @@ void ShowNewBand(int sign, const StripPlace& place, int viewHeight)
     const int spare = 1 - bands.shown;
     if (!CutBand(bands, place.bandTop, place.bandRows, bands.bitmaps[spare], bands.rows[spare])) {
         // Better a white sign than rows of the wrong frame.
-        SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, 0);
+        SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, 0);
         bands.strip = nullptr;
         RepaintWhite(sign);
         return;
     }
     SetWindowPos(picture, HWND_TOP, 0, place.pictureY, 0, 0, SWP_NOSIZE | SWP_NOREDRAW);
-    SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bands.bitmaps[spare].Get()));
+    SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bands.bitmaps[spare].Get()));
     bands.shown = spare;
     bands.top = place.bandTop;
     RepaintRowsOutside(SignFrameHandle(sign), place.pictureY, place.pictureY + place.bandRows, viewHeight);
@@ -113,7 +113,7 @@ void SetSignPicture(int sign, HBITMAP bitmap)
     StripBands fresh;
     HBITMAP shown = bitmap;
     BITMAP size{};
-    if (bitmap && GetObjectA(bitmap, sizeof size, &size) && StripNeedsBands(std::abs(size.bmHeight))) {
+    if (bitmap && GetObjectW(bitmap, sizeof size, &size) && StripNeedsBands(std::abs(size.bmHeight))) {
         fresh.strip = bitmap;
         fresh.width = size.bmWidth;
         fresh.height = std::abs(size.bmHeight);
@@ -126,7 +126,7 @@ void SetSignPicture(int sign, HBITMAP bitmap)
             fresh.strip = nullptr;
         }
     }
-    SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown));
+    SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(shown));
     // The control has let go of the old bands: they go now.
     gBands[sign] = std::move(fresh);
     DropLedPages(sign);

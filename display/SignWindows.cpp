@@ -10,7 +10,7 @@ namespace rolva {
 
 namespace {
 
-const char* const kFrameClassNames[kSignCount] = {"MakBase1", "MakBase2"};
+const wchar_t* const kFrameClassNames[kSignCount] = {L"MakBase1", L"MakBase2"};
 
 // Where start-up creates the picture controls on the Form, before they move into the frames.
 const RECT kPictureStartPlaces[kSignCount] = {{83, 0, 83 + 124, 1600}, {221, 0, 221 + 124, 1022}};
@@ -21,22 +21,28 @@ constexpr int kFrameStartWidth = 123;
 constexpr int kFrameStartHeight = 57;
 constexpr DWORD kPictureCreateStyle = WS_CHILD | WS_VISIBLE | SS_WHITERECT;
 
+// The system's icons and arrow by number (IDI_APPLICATION, IDI_WINLOGO, IDC_ARROW): those macros
+// name them as narrow strings while the build does not define UNICODE.
+constexpr WORD kApplicationIcon = 32512;
+constexpr WORD kWindowsLogoIcon = 32517;
+constexpr WORD kArrowCursor = 32512;
+
 ChildWindow gSignFrames[kSignCount];
 ChildWindow gSignPictures[kSignCount];
 
-void RegisterFrameClass(const char* name)
+void RegisterFrameClass(const wchar_t* name)
 {
-    WNDCLASSEXA wc{};
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    wc.hIconSm = LoadIconA(nullptr, IDI_WINLOGO);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(kApplicationIcon));
+    wc.hIconSm = LoadIconW(nullptr, MAKEINTRESOURCEW(kWindowsLogoIcon));
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // stock: never deleted
     wc.lpszClassName = name;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
 }
 
 }  // namespace
@@ -45,11 +51,11 @@ void CreateSignPictures(HWND form, HFONT font)
 {
     for (int i = 0; i < kSignCount; ++i) {
         const RECT& r = kPictureStartPlaces[i];
-        HWND picture = CreateWindowExA(0, "STATIC", "", kPictureCreateStyle, r.left, r.top, r.right - r.left,
+        HWND picture = CreateWindowExW(0, L"STATIC", L"", kPictureCreateStyle, r.left, r.top, r.right - r.left,
                                        r.bottom - r.top, form,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSignPictureIds[i])),
-                                       GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(picture, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+                                       GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(picture, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
         gSignPictures[i].Attach(picture);
     }
 }
@@ -58,9 +64,9 @@ void CreateSignFrames(HWND form)
 {
     for (int i = 0; i < kSignCount; ++i) {
         RegisterFrameClass(kFrameClassNames[i]);
-        HWND frame = CreateWindowExA(0, kFrameClassNames[i], "", WS_CHILD, kFrameCreateX, kFrameCreateY,
+        HWND frame = CreateWindowExW(0, kFrameClassNames[i], L"", WS_CHILD, kFrameCreateX, kFrameCreateY,
                                      kFrameStartWidth, kFrameStartHeight, form, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr);
+                                     GetModuleHandleW(nullptr), nullptr);
         gSignFrames[i].Attach(frame);
     }
 }
@@ -69,7 +75,7 @@ void MoveSignPicturesIntoFrames()
 {
     for (int i = 0; i < kSignCount; ++i) {
         HWND picture = gSignPictures[i].Handle();
-        SetWindowLongA(picture, GWL_STYLE, GetWindowLongA(picture, GWL_STYLE) | SS_BITMAP);
+        SetWindowLongW(picture, GWL_STYLE, GetWindowLongW(picture, GWL_STYLE) | SS_BITMAP);
         SetParent(picture, gSignFrames[i].Handle());
     }
     for (int i = 0; i < kSignCount; ++i) {

@@ -9,7 +9,7 @@ void JoinCarryingSentMessages(HANDLE thread)
         if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED)
             break;
         MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
 }
 

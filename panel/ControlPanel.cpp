@@ -6,6 +6,7 @@
 
 #include "base/ControlTable.h"
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
@@ -102,15 +103,15 @@ PanelState gPanel;
 bool ControlPanel_OnControlMade(HWND control, const ControlRow& row)
 {
     if (std::strcmp(row.windowClass, UPDOWN_CLASSA) == 0) {
-        SendMessageA(control, UDM_SETRANGE, 0, MAKELPARAM(0, 100));
-        SendMessageA(control, UDM_SETPOS, 0, MAKELPARAM(0, 0));
+        SendMessageW(control, UDM_SETRANGE, 0, MAKELPARAM(0, 100));
+        SendMessageW(control, UDM_SETPOS, 0, MAKELPARAM(0, 0));
     }
     return true;
 }
 
 void SetKeyBitmap(HWND panel, int id, int bitmapIndex)
 {
-    SendDlgItemMessageA(panel, id, BM_SETIMAGE, IMAGE_BITMAP,
+    SendDlgItemMessageW(panel, id, BM_SETIMAGE, IMAGE_BITMAP,
                         reinterpret_cast<LPARAM>(gPanel.keyBitmaps[bitmapIndex].Get()));
 }
 
@@ -120,24 +121,24 @@ void ControlPanel_OnInitDialog(HWND panel)
     SetRollListener(panel);
     CreateControls(panel, kControls, gApp.fonts[kFontPanel].Get(), ControlPanel_OnControlMade);
 
-    gPanel.displayFont.Reset(CreateFontA(22, 18, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
-                                         "ＭＳ ゴシック"));
+    gPanel.displayFont.Reset(CreateFontW(22, 18, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                                         WideText("ＭＳ ゴシック").c_str()));
     for (int id : kNumberDisplayIds)
-        SendDlgItemMessageA(panel, id, WM_SETFONT, reinterpret_cast<WPARAM>(gPanel.displayFont.Get()), TRUE);
+        SendDlgItemMessageW(panel, id, WM_SETFONT, reinterpret_cast<WPARAM>(gPanel.displayFont.Get()), TRUE);
 
     for (int sign = 0; sign < 2; ++sign) {
-        SendDlgItemMessageA(panel, kSpeedUpDownIds[sign], UDM_SETRANGE, 0, MAKELPARAM(kSpeedMax, 0));
-        SendDlgItemMessageA(panel, kIntervalUpDownIds[sign], UDM_SETRANGE, 0, MAKELPARAM(kIntervalMax, 0));
+        SendDlgItemMessageW(panel, kSpeedUpDownIds[sign], UDM_SETRANGE, 0, MAKELPARAM(kSpeedMax, 0));
+        SendDlgItemMessageW(panel, kIntervalUpDownIds[sign], UDM_SETRANGE, 0, MAKELPARAM(kIntervalMax, 0));
     }
     for (int sign = 0; sign < 2; ++sign) {
-        SendDlgItemMessageA(panel, kSpeedUpDownIds[sign], UDM_SETPOS, 0, MAKELPARAM(0, 0));
-        SendDlgItemMessageA(panel, kIntervalUpDownIds[sign], UDM_SETPOS, 0, MAKELPARAM(0, 0));
+        SendDlgItemMessageW(panel, kSpeedUpDownIds[sign], UDM_SETPOS, 0, MAKELPARAM(0, 0));
+        SendDlgItemMessageW(panel, kIntervalUpDownIds[sign], UDM_SETPOS, 0, MAKELPARAM(0, 0));
     }
 
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(panel, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(panel, GWLP_HINSTANCE));
     for (int k = 0; k < kKeyBitmapCount; ++k)
         gPanel.keyBitmaps[k].Reset(static_cast<HBITMAP>(
-            LoadImageA(instance, MAKEINTRESOURCEA(IDB_KEY_FIRST + k), IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE)));
+            LoadImageW(instance, MAKEINTRESOURCEW(IDB_KEY_FIRST + k), IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE)));
 
     for (int sign = 0; sign < 2; ++sign) {
         for (int digit = 0; digit <= 9; ++digit)
@@ -157,7 +158,7 @@ LRESULT ControlPanel_OnCtlColorStatic(HWND panel, HDC dc, HWND control, WPARAM w
 {
     const int id = GetDlgCtrlID(control);
     if (id != kNumberDisplayIds[0] && id != kNumberDisplayIds[1])
-        return DefWindowProcA(panel, WM_CTLCOLORSTATIC, wParam, lParam);
+        return DefWindowProcW(panel, WM_CTLCOLORSTATIC, wParam, lParam);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kDisplayTextColour);
     return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));  // stock: never deleted
@@ -167,7 +168,7 @@ LRESULT ControlPanel_OnCtlColorStatic(HWND panel, HDC dc, HWND control, WPARAM w
 void ControlPanel_OnDeltaPos(const NMUPDOWN& change)
 {
     const int id = static_cast<int>(change.hdr.idFrom);
-    const int position = LOWORD(SendMessageA(change.hdr.hwndFrom, UDM_GETPOS, 0, 0)) + change.iDelta;
+    const int position = LOWORD(SendMessageW(change.hdr.hwndFrom, UDM_GETPOS, 0, 0)) + change.iDelta;
     for (int sign = 0; sign < 2; ++sign) {
         if (id == kSpeedUpDownIds[sign])
             gDocument.signs[sign].speed = position;
@@ -225,7 +226,7 @@ LRESULT ControlPanel_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM l
         ControlPanel_OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

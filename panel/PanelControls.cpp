@@ -10,6 +10,6 @@ HWND PanelControl(int id) { return GetDlgItem(gControlPanelWindow, id); }
 
 std::string PanelText(int id) { return WindowText(PanelControl(id)); }
 
-void SetPanelText(int id, const std::string& text) { SetDlgItemTextA(gControlPanelWindow, id, text.c_str()); }
+void SetPanelText(int id, const std::string& text) { SetDialogItemText(gControlPanelWindow, id, text); }
 
 }  // namespace rolva

@@ -11,12 +11,12 @@ namespace rolva {
 
 void SetSpeedField(int sign, std::int32_t value)
 {
-    SendMessageA(PanelControl(kSpeedUpDownIds[sign]), UDM_SETPOS, 0, MAKELPARAM(LOWORD(value), 0));
+    SendMessageW(PanelControl(kSpeedUpDownIds[sign]), UDM_SETPOS, 0, MAKELPARAM(LOWORD(value), 0));
 }
 
 void SetIntervalField(int sign, std::int32_t value)
 {
-    SendMessageA(PanelControl(kIntervalUpDownIds[sign]), UDM_SETPOS, 0, MAKELPARAM(LOWORD(value), 0));
+    SendMessageW(PanelControl(kIntervalUpDownIds[sign]), UDM_SETPOS, 0, MAKELPARAM(LOWORD(value), 0));
 }
 
 void SetNumberDisplay(int sign, const std::string& text) { SetPanelText(kNumberDisplayIds[sign], text); }

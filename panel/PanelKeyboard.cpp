@@ -1,5 +1,6 @@
 #include "panel/PanelKeyboard.h"
 
+#include <iterator>
 #include <vector>
 
 #include "panel/ControlPanelIds.h"
@@ -40,9 +41,9 @@ bool CanTakeFocus(HWND panel, HWND control)
 
 bool IsKey(HWND control)
 {
-    char name[16] = {};
-    GetClassNameA(control, name, sizeof name);
-    return lstrcmpiA(name, "Button") == 0;
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, static_cast<int>(std::size(name)));
+    return lstrcmpiW(name, L"Button") == 0;
 }
 
 void MoveFocus(HWND panel, bool backward)
@@ -61,11 +62,11 @@ void MoveFocus(HWND panel, bool backward)
     if (next < 0)
         return;
     // Keyboard use shows the focus rectangle even where the system hides it until then.
-    SendMessageA(panel, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SendMessageW(panel, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     HWND control = GetDlgItem(panel, round[next]);
     SetFocus(control);
     if (!IsKey(control))
-        SendMessageA(control, EM_SETSEL, 0, -1);
+        SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 }  // namespace
@@ -78,6 +79,7 @@ bool PanelHandleKeyboard(const MSG& msg)
     if (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP && msg.message != WM_CHAR)
         return false;
 
+    // A key's code and its character (a UTF-16 unit in WM_CHAR) are the same number for these.
     switch (msg.wParam) {
     case VK_TAB:
         if (msg.message == WM_KEYDOWN)
@@ -85,7 +87,7 @@ bool PanelHandleKeyboard(const MSG& msg)
         return true;  // the tab character itself goes nowhere
     case VK_RETURN:
         if (msg.message == WM_KEYDOWN && IsKey(msg.hwnd) && IsWindowEnabled(msg.hwnd))
-            SendMessageA(msg.hwnd, BM_CLICK, 0, 0);
+            SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
         return IsKey(msg.hwnd);
     case VK_SPACE:
         // The key presses itself on Space; a disabled one (its sign rolls) must not.
