@@ -137,7 +137,7 @@ void DrawInk(const DibCanvas& canvas, const std::wstring& text, HFONT font, int 
     HDC dc = canvas.Dc();
     const RECT box{0, top, canvas.Width(), top + cellHeight};
     SetBkColor(dc, RGB(0, 0, 0));
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, "", 0, nullptr);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, L"", 0, nullptr);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
     SetTextColor(dc, ink);
@@ -217,18 +217,20 @@ bool DrawStrip(const DibCanvas& canvas, const std::vector<FrameLine>& frames, in
 
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
     *reinterpret_cast<bool*>(found) = true;
     return 0;  // one is enough
 }
 
-int CALLBACK AddInstalledFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM list)
+int CALLBACK AddInstalledFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM list)
 {
     // Raster faces ("System", "Terminal") carry the Japanese set too but do not scale to a sign.
     if ((type & TRUETYPE_FONTTYPE) == 0)
         return 1;
-    reinterpret_cast<std::vector<InstalledFace>*>(list)->push_back({font->lfFaceName, font->lfCharSet});
+    const std::string name = ProgramFaceName(font->lfFaceName);
+    if (!name.empty())
+        reinterpret_cast<std::vector<InstalledFace>*>(list)->push_back({name, font->lfCharSet});
     return 1;
 }
 
@@ -236,35 +238,45 @@ int CALLBACK AddInstalledFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD ty
 std::vector<InstalledFace> InstalledFaces()
 {
     std::vector<InstalledFace> faces;
-    LOGFONTA all{};
+    LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
     WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &all, AddInstalledFace, reinterpret_cast<LPARAM>(&faces), 0);
+    EnumFontFamiliesExW(screen.Get(), &all, AddInstalledFace, reinterpret_cast<LPARAM>(&faces), 0);
     return faces;
 }
 
 std::string MessageFontFace()
 {
     // Built for the oldest systems, the structure has no field they would refuse.
-    NONCLIENTMETRICSA metrics{};
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
         return {};
-    return metrics.lfMessageFont.lfFaceName;
+    return NarrowText(metrics.lfMessageFont.lfFaceName);
 }
 
 }  // namespace
 
+std::string ProgramFaceName(const wchar_t* face)
+{
+    const std::wstring_view wide(face);
+    if (!NarrowsWhole(wide))
+        return {};
+    std::string name = NarrowText(wide);
+    return name.size() < LF_FACESIZE ? name : std::string();
+}
+
 bool SystemFaceInstalled(const std::string& face)
 {
+    // In bytes, as the list file keeps it: a longer name is not one the maker can use.
     if (face.empty() || face.size() >= LF_FACESIZE)
         return false;
-    LOGFONTA wanted{};
+    LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, WideText(face).c_str(), LF_FACESIZE);
     bool found = false;
     WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen.Get(), &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 

@@ -109,6 +109,10 @@ void ApplyFrameLook(const DibCanvas& canvas, int top, int height, const MakerSty
 bool DrawStrip(const DibCanvas& canvas, const std::vector<FrameLine>& frames, int height, const MakerStyle& style,
                Progress& progress);
 
+// A face name from Windows as the program holds it; empty when the program cannot name it again:
+// characters its code page lacks, or more bytes than a list file keeps.
+std::string ProgramFaceName(const wchar_t* face);
+
 // Whether a font face of that name is installed.
 bool FontFaceInstalled(const std::string& face);
 

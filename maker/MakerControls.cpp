@@ -43,9 +43,9 @@ const ControlRow kControls[] = {
 };
 
 // The edit's own procedure, kept on the list while it is subclassed.
-const char kListProcProperty[] = "RolvaMakerListProc";
+const wchar_t kListProcProperty[] = L"RolvaMakerListProc";
 // Set between Ctrl+Tab's key and the character the system may make of it: the tab is typed once.
-const char kTabTypedProperty[] = "RolvaMakerTabTyped";
+const wchar_t kTabTypedProperty[] = L"RolvaMakerTabTyped";
 
 // Ctrl alone: AltGr arrives as Ctrl+Alt on a WM_KEYDOWN, and AltGr+A types a letter on some
 // layouts, which would then replace the whole list selected.
@@ -58,24 +58,24 @@ bool ControlDown()
 // a tab, and Ctrl+A selects all, which the system's edit does not do everywhere.
 LRESULT CALLBACK MakerListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto own = reinterpret_cast<WNDPROC>(GetPropA(list, kListProcProperty));
+    const auto own = reinterpret_cast<WNDPROC>(GetPropW(list, kListProcProperty));
     switch (message) {
     case WM_GETDLGCODE: {
-        LRESULT code = CallWindowProcA(own, list, message, wParam, lParam);
+        LRESULT code = CallWindowProcW(own, list, message, wParam, lParam);
         const MSG* key = reinterpret_cast<const MSG*>(lParam);
         if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB && !ControlDown())
             code &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS);
         return code;
     }
     case WM_KEYDOWN:
-        RemovePropA(list, kTabTypedProperty);
+        RemovePropW(list, kTabTypedProperty);
         if (wParam == VK_TAB && ControlDown()) {
-            SendMessageA(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("\t"));
-            SetPropA(list, kTabTypedProperty, reinterpret_cast<HANDLE>(1));
+            SendMessageW(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\t"));
+            SetPropW(list, kTabTypedProperty, reinterpret_cast<HANDLE>(1));
             return 0;
         }
         if (wParam == 'A' && ControlDown()) {
-            SendMessageA(list, EM_SETSEL, 0, -1);
+            SendMessageW(list, EM_SETSEL, 0, -1);
             return 0;
         }
         break;
@@ -83,16 +83,16 @@ LRESULT CALLBACK MakerListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
         // Ctrl+A's control character, and the tab a layout may make of Ctrl+Tab: both done above.
         if (wParam == 1)
             return 0;
-        if (wParam == '\t' && RemovePropA(list, kTabTypedProperty))
+        if (wParam == '\t' && RemovePropW(list, kTabTypedProperty))
             return 0;
         break;
     case WM_NCDESTROY:
-        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-        RemovePropA(list, kListProcProperty);
-        RemovePropA(list, kTabTypedProperty);
-        return CallWindowProcA(own, list, message, wParam, lParam);
+        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+        RemovePropW(list, kListProcProperty);
+        RemovePropW(list, kTabTypedProperty);
+        return CallWindowProcW(own, list, message, wParam, lParam);
     }
-    return CallWindowProcA(own, list, message, wParam, lParam);
+    return CallWindowProcW(own, list, message, wParam, lParam);
 }
 
 }  // namespace
@@ -101,10 +101,11 @@ void CreateMakerControls(HWND dialog, HFONT font)
 {
     CreateControls(dialog, kControls, font);
     HWND list = GetDlgItem(dialog, kMakerListId);
-    // The edit's default holds about 32 KB; a full list of long lines needs more.
-    SendMessageA(list, EM_SETLIMITTEXT, kMaxFrameListBytes, 0);
-    SetPropA(list, kListProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrA(list, GWLP_WNDPROC)));
-    SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MakerListProc));
+    // The edit's default holds about 32 KB; a full list of long lines needs more. The limit counts
+    // UTF-16 units, never more than the list's bytes, so a list of that many bytes always fits.
+    SendMessageW(list, EM_SETLIMITTEXT, kMaxFrameListBytes, 0);
+    SetPropW(list, kListProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(list, GWLP_WNDPROC)));
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MakerListProc));
 }
 
 }  // namespace rolva

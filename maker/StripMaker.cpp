@@ -60,30 +60,30 @@ struct MakerState {
 
 MakerState* StateOf(HWND dialog)
 {
-    return reinterpret_cast<MakerState*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    return reinterpret_cast<MakerState*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
 }
-
-std::string ItemText(HWND dialog, int id) { return WindowText(GetDlgItem(dialog, id)); }
 
 std::string LabelTableWithBreaks(const std::vector<LabelColour>& labels) { return FormatLabelTable(labels); }
 
-int CALLBACK AddFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list)
+int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM list)
 {
-    // Vertical faces ("@...") draw sideways: not for a sign's lines.
-    if (font->lfFaceName[0] != '@' &&
-        SendMessageA(reinterpret_cast<HWND>(list), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(font->lfFaceName)) == CB_ERR)
-        SendMessageA(reinterpret_cast<HWND>(list), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font->lfFaceName));
+    // Vertical faces ("@...") draw sideways: not for a sign's lines. A face the program could
+    // not name again is not offered.
+    if (font->lfFaceName[0] == L'@' || ProgramFaceName(font->lfFaceName).empty())
+        return 1;
+    const auto name = reinterpret_cast<LPARAM>(font->lfFaceName);
+    if (SendMessageW(reinterpret_cast<HWND>(list), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), name) == CB_ERR)
+        SendMessageW(reinterpret_cast<HWND>(list), CB_ADDSTRING, 0, name);
     return 1;
 }
 
 void FillFaces(HWND dialog)
 {
     HWND list = GetDlgItem(dialog, kMakerFaceListId);
-    LOGFONTA all{};
+    LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
     WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &all, AddFace, reinterpret_cast<LPARAM>(list), 0);
+    EnumFontFamiliesExW(screen.Get(), &all, AddFace, reinterpret_cast<LPARAM>(list), 0);
 }
 
 // Selects the face in the list; a face not installed is added so the choice shows, and the
@@ -91,11 +91,12 @@ void FillFaces(HWND dialog)
 void ShowFace(HWND dialog, const std::string& face)
 {
     HWND list = GetDlgItem(dialog, kMakerFaceListId);
-    LRESULT index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(face.c_str()));
+    const std::wstring name = WideText(face);
+    LRESULT index = SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(name.c_str()));
     if (index == CB_ERR)
-        index = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(face.c_str()));
-    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        index = SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void ShowDocument(HWND dialog, const MakerDocument& document)
@@ -104,25 +105,25 @@ void ShowDocument(HWND dialog, const MakerDocument& document)
     ShowFace(dialog, style.face);
     CheckDlgButton(dialog, kMakerBoldId, style.bold ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, kMakerFrameLineId, style.frameLine ? BST_CHECKED : BST_UNCHECKED);
-    SendDlgItemMessageA(dialog, kMakerLedListId, CB_SETCURSEL, static_cast<WPARAM>(style.led), 0);
+    SendDlgItemMessageW(dialog, kMakerLedListId, CB_SETCURSEL, static_cast<WPARAM>(style.led), 0);
     SetDlgItemInt(dialog, kMakerPitchEditId, static_cast<UINT>(style.ledPitch), FALSE);
-    SetDlgItemTextA(dialog, kMakerLabelsId, LabelTableWithBreaks(style.labels).c_str());
-    SetDlgItemTextA(dialog, kMakerListId, document.listText.c_str());
+    SetDialogItemText(dialog, kMakerLabelsId, LabelTableWithBreaks(style.labels));
+    SetDialogItemText(dialog, kMakerListId, document.listText);
 }
 
 // The style as the controls show it (the colours live in the state, set by their buttons).
 void ReadStyle(HWND dialog, MakerState& state)
 {
     MakerStyle& style = state.style;
-    style.face = ItemText(dialog, kMakerFaceListId);
+    style.face = DialogItemText(dialog, kMakerFaceListId);
     style.bold = IsDlgButtonChecked(dialog, kMakerBoldId) == BST_CHECKED;
     style.frameLine = IsDlgButtonChecked(dialog, kMakerFrameLineId) == BST_CHECKED;
-    const LRESULT look = SendDlgItemMessageA(dialog, kMakerLedListId, CB_GETCURSEL, 0, 0);
+    const LRESULT look = SendDlgItemMessageW(dialog, kMakerLedListId, CB_GETCURSEL, 0, 0);
     style.led = look >= 0 && look < kLedLookCount ? static_cast<LedLook>(look) : LedLook::None;
     BOOL read = FALSE;
     const UINT pitch = GetDlgItemInt(dialog, kMakerPitchEditId, &read, FALSE);
     style.ledPitch = read ? std::clamp(static_cast<int>(pitch), kMinLedPitch, kMaxLedPitch) : style.ledPitch;
-    style.labels = ParseLabelTable(ItemText(dialog, kMakerLabelsId));
+    style.labels = ParseLabelTable(DialogItemText(dialog, kMakerLabelsId));
 }
 
 void ShowPreviewLabel(HWND dialog, const MakerState& state)
@@ -133,7 +134,7 @@ void ShowPreviewLabel(HWND dialog, const MakerState& state)
     // Said once here, where the list is seen: a roll strip has one picture a frame.
     if (pages)
         text += state.led ? "＋" + std::to_string(pages) + "ページ" : "、＋の行のページは幕式では使いません";
-    SetDlgItemTextA(dialog, kMakerPreviewLabelId, (text + "）").c_str());
+    SetDialogItemText(dialog, kMakerPreviewLabelId, text + "）");
 }
 
 // The bands of the preview: every frame, each followed by its further pages on an LED sign;
@@ -158,7 +159,7 @@ void Refresh(HWND dialog)
     if (!state)
         return;
     ReadStyle(dialog, *state);
-    state->list = ParseFrameList(ItemText(dialog, kMakerListId), IsTextLeadByte, WideBarText());
+    state->list = ParseFrameList(DialogItemText(dialog, kMakerListId), IsTextLeadByte, WideBarText());
     FillBands(*state);
     ShowPreviewLabel(dialog, *state);
     RefreshPreview(GetDlgItem(dialog, kMakerPreviewId));
@@ -193,19 +194,19 @@ void StripMaker_OnFaceMissing(HWND dialog)
     const std::string text = "保存されていたフォント「" + state->missingFace + "」はこのコンピューターにないため、「" +
                              state->style.face + "」で描きます。";
     state->missingFace.clear();
-    MessageBoxA(dialog, text.c_str(), "幕の作成", MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox(dialog, text, "幕の作成", MB_OK | MB_ICONINFORMATION);
 }
 
 void StripMaker_OnInitDialog(HWND dialog, int sign)
 {
     auto* state = new MakerState;
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     state->sign = sign == 1 ? 1 : 0;
     state->led = gDocument.signs[state->sign].kind == static_cast<std::uint8_t>(SignKind::Led);
     state->width = SignWidth(state->sign);
     state->height = SignHeight(state->sign);
 
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
     RegisterStripPreview(instance);
     CreateMakerControls(dialog, gApp.fonts[kFontSettings].Get());
     // The outer size is fixed; where the system's caption and borders are thicker than that
@@ -215,31 +216,31 @@ void StripMaker_OnInitDialog(HWND dialog, int sign)
     ScrollWhereTooLarge(dialog);
     CentreOverOwner(dialog, gApp.form);
     const std::string title = std::string("幕の作成 - ") + (state->sign == 0 ? "1つ目" : "2つ目") + "の方向幕";
-    SetWindowTextA(dialog, title.c_str());
-    SetDlgItemTextA(dialog, kMakerOutputLabelId,
-                    state->led ? "出力先のフォルダー（001.bmp、002.bmp…を書きます）：" : "出力先のBMPファイル：");
+    SetWindowTextTo(dialog, title);
+    SetDialogItemText(dialog, kMakerOutputLabelId,
+                      state->led ? "出力先のフォルダー（001.bmp、002.bmp…を書きます）：" : "出力先のBMPファイル：");
     for (const char* name : kLedLookNames)
-        SendDlgItemMessageA(dialog, kMakerLedListId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+        SendDlgItemMessageW(dialog, kMakerLedListId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(name).c_str()));
     FillFaces(dialog);
 
     std::string outputPath;
     const MakerDocument document = OpeningDocument(*state, outputPath);
     state->style = document.style;
-    SetDlgItemTextA(dialog, kMakerOutputPathId, outputPath.c_str());
+    SetDialogItemText(dialog, kMakerOutputPathId, outputPath);
     ShowDocument(dialog, document);
-    state->keptList = ItemText(dialog, kMakerListId);
+    state->keptList = DialogItemText(dialog, kMakerListId);
 
     state->preview = PreviewSource{&state->bands, &state->pageBands, &state->style, state->width, state->height};
     SetPreviewSource(GetDlgItem(dialog, kMakerPreviewId), &state->preview);
     Refresh(dialog);
     if (!state->missingFace.empty())
-        PostMessageA(dialog, kMakerFaceMissingMessage, 0, 0);
+        PostMessageW(dialog, kMakerFaceMissingMessage, 0, 0);
 }
 
 void StripMaker_OnNcDestroy(HWND dialog)
 {
     std::unique_ptr<MakerState> state(StateOf(dialog));
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, 0);
     if (gApp.maker == dialog)
         gApp.maker = nullptr;
 }
@@ -267,7 +268,7 @@ void StripMaker_OnBrowse(HWND dialog)
 {
     const std::string path = ChooseOutput(dialog, StateOf(dialog)->led);
     if (!path.empty())
-        SetDlgItemTextA(dialog, kMakerOutputPathId, path.c_str());
+        SetDialogItemText(dialog, kMakerOutputPathId, path);
 }
 
 // A write shorter than this shows no progress window, which would only flash.
@@ -279,7 +280,7 @@ class MakerWriting {
 public:
     explicit MakerWriting(HWND dialog)
         : dialog_(dialog), progress_(dialog, "幕の作成", "幕を作成しています...", kShowProgressAfterMs),
-          cursor_(SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT))))
+          cursor_(SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT))))
     {
         if (progress_.Handle())
             CentreOverOwner(progress_.Handle(), dialog);
@@ -310,14 +311,14 @@ bool StripMaker_OnWrite(HWND dialog)
     MakerState* state = StateOf(dialog);
     if (state->writing)
         return false;
-    std::string path = ItemText(dialog, kMakerOutputPathId);
+    std::string path = DialogItemText(dialog, kMakerOutputPathId);
     if (path.empty()) {
         path = ChooseOutput(dialog, state->led);
         if (path.empty())
             return false;
-        SetDlgItemTextA(dialog, kMakerOutputPathId, path.c_str());
+        SetDialogItemText(dialog, kMakerOutputPathId, path);
     }
-    const MakerDocument document{state->style, ItemText(dialog, kMakerListId)};
+    const MakerDocument document{state->style, DialogItemText(dialog, kMakerListId)};
     // Copies: the state goes should the program end while the write pumps messages.
     const FrameList list = state->list;
     const bool led = state->led;
@@ -334,7 +335,7 @@ bool StripMaker_OnWrite(HWND dialog)
     if (!state || result.cancelled)
         return false;
     if (!result.ok) {
-        MessageBoxA(dialog, result.message.c_str(), "幕の作成", MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(dialog, result.message, "幕の作成", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     // The same path as 参照...: the settings dialog's field follows when it is open.
@@ -365,14 +366,14 @@ void StripMaker_OnClose(HWND dialog)
         state->writing->Cancel();
         return;
     }
-    const std::string list = ItemText(dialog, kMakerListId);
+    const std::string list = DialogItemText(dialog, kMakerListId);
     if (!list.empty() && list != state->keptList) {
         state->askingToClose = true;
-        const int answer = MessageBoxA(dialog,
-                                       "幕の一覧が変更されています。幕を作成してから閉じますか？\r\n\r\n"
-                                       "はい：作成して閉じる\r\nいいえ：作成せずに閉じる（変更は失われます）\r\n"
-                                       "キャンセル：一覧に戻る",
-                                       "幕の作成", MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer = ShowMessageBox(dialog,
+                                          "幕の一覧が変更されています。幕を作成してから閉じますか？\r\n\r\n"
+                                          "はい：作成して閉じる\r\nいいえ：作成せずに閉じる（変更は失われます）\r\n"
+                                          "キャンセル：一覧に戻る",
+                                          "幕の作成", MB_YESNOCANCEL | MB_ICONQUESTION);
         // The program may have ended under the question, taking the maker with it.
         state = IsWindow(dialog) ? StateOf(dialog) : nullptr;
         if (!state)
@@ -454,7 +455,7 @@ LRESULT StripMaker_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         StripMaker_OnNcDestroy(window);
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

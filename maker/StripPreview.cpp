@@ -1,8 +1,10 @@
 #include "maker/StripPreview.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "base/WindowProcs.h"
 #include "maker/FrameDrawing.h"
 #include "maker/MakerControls.h"
@@ -18,7 +20,7 @@ constexpr COLORREF kPreviewBackground = RGB(96, 96, 96);
 
 const PreviewSource* SourceOf(HWND preview)
 {
-    return reinterpret_cast<const PreviewSource*>(GetWindowLongPtrA(preview, GWLP_USERDATA));
+    return reinterpret_cast<const PreviewSource*>(GetWindowLongPtrW(preview, GWLP_USERDATA));
 }
 
 // The size each frame shows at: the sign's own, narrowed to fit the preview's width.
@@ -95,27 +97,28 @@ LRESULT Preview_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         RefreshPreview(window);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterStripPreview(HINSTANCE instance)
 {
-    WNDCLASSA existing{};
-    if (GetClassInfoA(instance, kStripPreviewClass, &existing))
+    const std::wstring name = WideText(kStripPreviewClass);
+    WNDCLASSW existing{};
+    if (GetClassInfoW(instance, name.c_str(), &existing))
         return;
-    WNDCLASSA windowClass{};
+    WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = GuardedWindowProc<Preview_Dispatch>;
     windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kStripPreviewClass;
-    RegisterClassA(&windowClass);
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassW(&windowClass);
 }
 
 void SetPreviewSource(HWND preview, const PreviewSource* source)
 {
-    SetWindowLongPtrA(preview, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(source));
+    SetWindowLongPtrW(preview, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(source));
     RefreshPreview(preview);
 }
 
@@ -148,7 +151,7 @@ void DrawPreview(HWND preview, HDC dc)
         return;
     ScopedSelect selectBitmap(buffer.Get(), bitmap.Get());
     SetBkColor(buffer.Get(), kPreviewBackground);
-    ExtTextOutA(buffer.Get(), 0, 0, ETO_OPAQUE, &client, "", 0, nullptr);
+    ExtTextOutW(buffer.Get(), 0, 0, ETO_OPAQUE, &client, L"", 0, nullptr);
 
     const PreviewSource* source = SourceOf(preview);
     if (Showable(source) && !source->frames->empty()) {
@@ -173,7 +176,7 @@ void DrawPreview(HWND preview, HDC dc)
             if (source->pages && static_cast<std::size_t>(k) < source->pages->size() && (*source->pages)[k]) {
                 const RECT mark{x, y, x + kPageMarkWidth, y + shown.cy};
                 SetBkColor(buffer.Get(), kPageMark);
-                ExtTextOutA(buffer.Get(), 0, 0, ETO_OPAQUE, &mark, "", 0, nullptr);
+                ExtTextOutW(buffer.Get(), 0, 0, ETO_OPAQUE, &mark, L"", 0, nullptr);
             }
         }
     }

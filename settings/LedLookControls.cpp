@@ -49,19 +49,19 @@ bool LedLook_OnControlMade(HWND control, const ControlRow& row)
     // No more digits than the largest value has: a pasted or negative number would otherwise
     // be read as a huge one or not at all.
     if (row.id == kLookSpeedEditId)
-        SendMessageA(control, EM_LIMITTEXT, 4, 0);
+        SendMessageW(control, EM_LIMITTEXT, 4, 0);
     else if (row.id == kLookPitchEditId)
-        SendMessageA(control, EM_LIMITTEXT, 2, 0);
+        SendMessageW(control, EM_LIMITTEXT, 2, 0);
     if (std::strcmp(row.windowClass, UPDOWN_CLASSA) != 0)
         return true;
     if (row.id == kLookSpeedUpDownId)
-        SendMessageA(control, UDM_SETRANGE32, kMinScrollSpeed, kMaxScrollSpeed);
+        SendMessageW(control, UDM_SETRANGE32, kMinScrollSpeed, kMaxScrollSpeed);
     else if (row.id == kLookPitchUpDownId)
-        SendMessageA(control, UDM_SETRANGE32, kMinDotPitch, kMaxDotPitch);
+        SendMessageW(control, UDM_SETRANGE32, kMinDotPitch, kMaxDotPitch);
     else {
         // The page time's arrows only say which way; they stay in the middle.
-        SendMessageA(control, UDM_SETRANGE32, 0, 2);
-        SendMessageA(control, UDM_SETPOS32, 0, 1);
+        SendMessageW(control, UDM_SETRANGE32, 0, 2);
+        SendMessageW(control, UDM_SETPOS32, 0, 1);
     }
     return false;
 }

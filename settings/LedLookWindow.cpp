@@ -35,7 +35,7 @@ struct LedLookState {
 
 LedLookState* StateOf(HWND window)
 {
-    return reinterpret_cast<LedLookState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<LedLookState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 SignLiveLook& LookOf(const LedLookState& state) { return gDocument.signs[state.sign].liveLook; }
@@ -64,9 +64,9 @@ void ShowLook(HWND window, LedLookState& state)
 {
     const SignLiveLook look = LookOf(state);
     state.filling = true;
-    SetDlgItemTextA(window, kLookPageTimeEditId, PageTimeText(look.pageTimeMs).c_str());
-    SendDlgItemMessageA(window, kLookSpeedUpDownId, UDM_SETPOS32, 0, look.scrollSpeed);
-    SendDlgItemMessageA(window, kLookPitchUpDownId, UDM_SETPOS32, 0, look.dotPitch);
+    SetDialogItemText(window, kLookPageTimeEditId, PageTimeText(look.pageTimeMs));
+    SendDlgItemMessageW(window, kLookSpeedUpDownId, UDM_SETPOS32, 0, look.scrollSpeed);
+    SendDlgItemMessageW(window, kLookPitchUpDownId, UDM_SETPOS32, 0, look.dotPitch);
     Check(window, kLookDotsId, look.dotLook);
     Check(window, kLookRoundId, look.roundDots);
     Check(window, kLookSquareId, !look.roundDots);
@@ -82,7 +82,7 @@ SignLiveLook ReadLook(HWND window, const LedLookState& state)
 {
     SignLiveLook look = LookOf(state);
     std::int32_t ms = 0;
-    if (ReadPageTimeText(WindowText(GetDlgItem(window, kLookPageTimeEditId)), ms))
+    if (ReadPageTimeText(DialogItemText(window, kLookPageTimeEditId), ms))
         look.pageTimeMs = ms;
     BOOL read = FALSE;
     const UINT speed = GetDlgItemInt(window, kLookSpeedEditId, &read, FALSE);
@@ -114,20 +114,20 @@ void ApplyLook(HWND window, LedLookState& state, const SignLiveLook& wanted)
 void LedLook_OnInitDialog(HWND window, int sign)
 {
     auto* state = new LedLookState;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     state->sign = sign == 1 ? 1 : 0;
     CreateLedLookControls(window, gApp.fonts[kFontSettings].Get());
     GrowToHoldChildren(window);
     CentreOverOwner(window, GetWindow(window, GW_OWNER));
     const std::string title = std::string("LEDの表示 - ") + (state->sign == 0 ? "1つ目" : "2つ目") + "の方向幕";
-    SetWindowTextA(window, title.c_str());
+    SetWindowTextTo(window, title);
     ShowLook(window, *state);
 }
 
 void LedLook_OnNcDestroy(HWND window)
 {
     std::unique_ptr<LedLookState> state(StateOf(window));
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     if (gApp.ledLook == window)
         gApp.ledLook = nullptr;
 }
@@ -179,7 +179,7 @@ LRESULT LedLook_OnNotify(HWND window, const NMHDR& header)
     if (!state || header.code != static_cast<UINT>(UDN_DELTAPOS) || header.idFrom != kLookPageTimeUpDownId)
         return 0;
     const int delta = reinterpret_cast<const NMUPDOWN&>(header).iDelta;
-    SetDlgItemTextA(window, kLookPageTimeEditId, PageTimeText(StepPageTime(LookOf(*state).pageTimeMs, delta)).c_str());
+    SetDialogItemText(window, kLookPageTimeEditId, PageTimeText(StepPageTime(LookOf(*state).pageTimeMs, delta)));
     return 1;
 }
 
@@ -188,7 +188,7 @@ LRESULT LedLook_OnCtlColorStatic(HWND window, HWND control, WPARAM wParam, LPARA
     const LedLookState* state = StateOf(window);
     if (state && control == GetDlgItem(window, kLookGapSwatchId))
         return reinterpret_cast<LRESULT>(state->gapBrush.Get());
-    return DefWindowProcA(window, WM_CTLCOLORSTATIC, wParam, lParam);
+    return DefWindowProcW(window, WM_CTLCOLORSTATIC, wParam, lParam);
 }
 
 LRESULT LedLook_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -212,7 +212,7 @@ LRESULT LedLook_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         LedLook_OnNcDestroy(window);
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

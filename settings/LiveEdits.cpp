@@ -82,7 +82,7 @@ void ArrowStep(HWND dialog, const NumberField& field, const NMUPDOWN& change)
 {
     // Asked now, the control first takes a valid number typed into its edit box as its
     // position; text out of range or not a number leaves the last position.
-    const int position = LOWORD(SendMessageA(change.hdr.hwndFrom, UDM_GETPOS, 0, 0));
+    const int position = LOWORD(SendMessageW(change.hdr.hwndFrom, UDM_GETPOS, 0, 0));
     ApplyFieldValue(dialog, field, StepFieldValue(field, position, change.iDelta));
 }
 

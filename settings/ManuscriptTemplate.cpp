@@ -2,6 +2,7 @@
 
 #include "base/Handles.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
 #include "settings/core/ManuscriptGeometry.h"
@@ -97,13 +98,13 @@ void CopySignManuscriptFromDialog(HWND dialog, int sign)
     case TemplateCopy::kCopied:
         return;
     case TemplateCopy::kClipboardBusy:
-        MessageBoxA(dialog,
-                    "ほかのプログラムがクリップボードを使用しているため、原稿をコピーできませんでした。\n"
-                    "しばらくしてから、もう一度「原稿をコピー」を押してください。",
-                    kCopyCaption, MB_ICONEXCLAMATION);
+        ShowMessageBox(dialog,
+                       "ほかのプログラムがクリップボードを使用しているため、原稿をコピーできませんでした。\n"
+                       "しばらくしてから、もう一度「原稿をコピー」を押してください。",
+                       kCopyCaption, MB_ICONEXCLAMATION);
         return;
     case TemplateCopy::kNotCopied:
-        MessageBoxA(dialog, "原稿をクリップボードにコピーできませんでした。", kCopyCaption, MB_ICONEXCLAMATION);
+        ShowMessageBox(dialog, "原稿をクリップボードにコピーできませんでした。", kCopyCaption, MB_ICONEXCLAMATION);
         return;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "base/FileChoosers.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "display/LedSign.h"
 #include "display/PictureLoader.h"
 #include "display/RollAnimation.h"
@@ -27,7 +28,7 @@ const char kDeleteCaption[] = "削除の確認";
 
 bool Confirmed(HWND dialog, const char* text)
 {
-    return MessageBoxA(dialog, text, kDeleteCaption, kQuestion) == IDYES;
+    return ShowMessageBox(dialog, text, kDeleteCaption, kQuestion) == IDYES;
 }
 
 void ChooseLedFolder(HWND dialog, int sign)
@@ -54,7 +55,7 @@ void ChooseBackground(HWND dialog)
         return;
     gDocument.backgroundPath = path;
     gDocument.backgroundBitmap.Reset(LoadPicture(path));
-    SetDlgItemTextA(dialog, kBackgroundPathId, path.c_str());
+    SetDialogItemText(dialog, kBackgroundPathId, path);
     InvalidateRect(gApp.form, nullptr, TRUE);
 }
 
@@ -65,7 +66,7 @@ void DeleteBackground(HWND dialog)
     gDocument.backgroundBitmap.Reset();
     // Forgotten too: a later save would otherwise bring the deleted picture back.
     gDocument.backgroundPath.clear();
-    SetDlgItemTextA(dialog, kBackgroundPathId, "");
+    SetDialogItemText(dialog, kBackgroundPathId, "");
     InvalidateRect(gApp.form, nullptr, TRUE);
 }
 
@@ -79,7 +80,7 @@ void ChooseSignPicture(HWND dialog, int sign)
 
 void DeleteSignPicture(HWND dialog, int sign)
 {
-    const LRESULT shown = SendDlgItemMessageA(dialog, kKindListIds[sign], CB_GETCURSEL, 0, 0);
+    const LRESULT shown = SendDlgItemMessageW(dialog, kKindListIds[sign], CB_GETCURSEL, 0, 0);
     if (shown != static_cast<LRESULT>(SignKind::Roll))
         return;
     if (!Confirmed(dialog, "方向幕画像を消去します。よろしいですか？"))
@@ -87,24 +88,24 @@ void DeleteSignPicture(HWND dialog, int sign)
     SignSlot& slot = gDocument.signs[sign];
     ClearSignPicture(sign);  // the control lets go of the picture before it is freed
     slot.picturePath.clear();
-    SetDlgItemTextA(dialog, kPicturePathIds[sign], "");
+    SetDialogItemText(dialog, kPicturePathIds[sign], "");
     MoveSignPictureHome(sign);
     ResetRollState(sign);
 }
 
 void ChangeSignKind(HWND dialog, int sign)
 {
-    const LRESULT chosen = SendDlgItemMessageA(dialog, kKindListIds[sign], CB_GETCURSEL, 0, 0);
+    const LRESULT chosen = SendDlgItemMessageW(dialog, kKindListIds[sign], CB_GETCURSEL, 0, 0);
     if (chosen < 0)
         return;
     const auto kind = static_cast<std::uint8_t>(chosen);
     SignSlot& slot = gDocument.signs[sign];
     if (kind != slot.kind) {
-        MessageBoxA(dialog, "幕の種類が変更されました。画像ファイル名（もしくはフォルダー名）を再設定してください",
-                    "幕の種類の変更", MB_ICONINFORMATION);
+        ShowMessageBox(dialog, "幕の種類が変更されました。画像ファイル名（もしくはフォルダー名）を再設定してください",
+                       "幕の種類の変更", MB_ICONINFORMATION);
         slot.kind = kind;
         slot.picturePath.clear();
-        SetDlgItemTextA(dialog, kPicturePathIds[sign], "");
+        SetDialogItemText(dialog, kPicturePathIds[sign], "");
         ReleaseLedFolderWatches();
     }
     EnableLedLookButton(dialog, sign);

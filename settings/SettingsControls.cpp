@@ -107,8 +107,8 @@ bool Settings_OnControlMade(HWND control, const ControlRow& row)
 {
     if (std::strcmp(row.windowClass, UPDOWN_CLASSA) != 0)
         return true;
-    SendMessageA(control, UDM_SETRANGE, 0, MAKELPARAM(100, 0));
-    SendMessageA(control, UDM_SETPOS, 0, MAKELPARAM(0, 0));
+    SendMessageW(control, UDM_SETRANGE, 0, MAKELPARAM(100, 0));
+    SendMessageW(control, UDM_SETPOS, 0, MAKELPARAM(0, 0));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "document/SignDocument.h"
 #include "info/Help.h"
 #include "maker/StripMaker.h"
@@ -49,14 +50,14 @@ struct SettingsDialogState {
 
 SettingsDialogState* StateOf(HWND dialog)
 {
-    return reinterpret_cast<SettingsDialogState*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    return reinterpret_cast<SettingsDialogState*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
 }
 
 void SettingsDialog_OnInitDialog(HWND dialog)
 {
     // Attached first: from here on WM_NCDESTROY frees it, whatever happens below.
     auto* state = new SettingsDialogState;
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     CreateSettingsControls(dialog, gApp.fonts[kFontSettings].Get());
     FillSettingsFields(dialog);
 
@@ -65,10 +66,10 @@ void SettingsDialog_OnInitDialog(HWND dialog)
     state->formSizeBrush.Reset(CreateSolidBrush(kFormSizeBackground));
     state->cornerBrush.Reset(CreateSolidBrush(kCornerBackground));
 
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
     state->helpPicture.Reset(static_cast<HBITMAP>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDB_HELP_BUTTON), IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE)));
-    SendDlgItemMessageA(dialog, kHelpId, BM_SETIMAGE, IMAGE_BITMAP,
+        LoadImageW(instance, MAKEINTRESOURCEW(IDB_HELP_BUTTON), IMAGE_BITMAP, 0, 0, LR_DEFAULTSIZE)));
+    SendDlgItemMessageW(dialog, kHelpId, BM_SETIMAGE, IMAGE_BITMAP,
                         reinterpret_cast<LPARAM>(state->helpPicture.Get()));
 
     CreateSettingsTooltips(dialog);
@@ -79,7 +80,7 @@ void SettingsDialog_OnInitDialog(HWND dialog)
 void SettingsDialog_OnNcDestroy(HWND dialog)
 {
     std::unique_ptr<SettingsDialogState> state(StateOf(dialog));
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(dialog, GWLP_USERDATA, 0);
     if (gApp.settings == dialog)
         gApp.settings = nullptr;
 }
@@ -131,7 +132,7 @@ LRESULT SettingsDialog_OnCtlColorEdit(HWND dialog, HDC dc, HWND edit, WPARAM wPa
         if (HBRUSH brush = EditBrush(*state, dc, GetDlgCtrlID(edit)))
             return reinterpret_cast<LRESULT>(brush);
     }
-    return DefWindowProcA(dialog, WM_CTLCOLOREDIT, wParam, lParam);
+    return DefWindowProcW(dialog, WM_CTLCOLOREDIT, wParam, lParam);
 }
 
 void SettingsDialog_OnCommand(HWND dialog, int id, int notification)
@@ -185,7 +186,7 @@ void SettingsDialog_OnNotify(HWND dialog, const NMHDR& header)
 void SettingsDialog_OnSignPathChanged(HWND dialog, int sign)
 {
     if (sign == 0 || sign == 1)
-        SetDlgItemTextA(dialog, kPicturePathIds[sign], gDocument.signs[sign].picturePath.c_str());
+        SetDialogItemText(dialog, kPicturePathIds[sign], gDocument.signs[sign].picturePath);
 }
 
 }  // namespace
@@ -227,7 +228,7 @@ LRESULT SettingsDialog_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
         SettingsDialog_OnNcDestroy(window);
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "base/ProgramText.h"
+#include "base/WindowText.h"
 #include "document/SignDocument.h"
 #include "settings/LiveEdits.h"
 #include "settings/SettingsIds.h"
@@ -16,11 +20,13 @@ constexpr int kKindChoices[kSignCount] = {2, 3};
 void FillKindList(HWND dialog, int sign)
 {
     HWND list = GetDlgItem(dialog, kKindListIds[sign]);
-    SendMessageA(list, CB_RESETCONTENT, 0, 0);
-    for (int kind = 0; kind < kKindChoices[sign]; ++kind)
-        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(SignKindLabel(static_cast<std::uint8_t>(kind))));
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (int kind = 0; kind < kKindChoices[sign]; ++kind) {
+        const std::wstring label = WideText(SignKindLabel(static_cast<std::uint8_t>(kind)));
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(label.c_str()));
+    }
     // A kind the list does not offer (only possible from a data file) selects nothing.
-    SendMessageA(list, CB_SETCURSEL, gDocument.signs[sign].kind, 0);
+    SendMessageW(list, CB_SETCURSEL, gDocument.signs[sign].kind, 0);
 }
 
 }  // namespace
@@ -39,16 +45,16 @@ void FillSettingsFields(HWND dialog)
     }
 
     for (const NumberField& field : kNumberFields)
-        SendDlgItemMessageA(dialog, field.upDownId, UDM_SETRANGE, 0, MAKELPARAM(field.maximum, field.minimum));
+        SendDlgItemMessageW(dialog, field.upDownId, UDM_SETRANGE, 0, MAKELPARAM(field.maximum, field.minimum));
     // Set in range here: a value from a data file past 16 bits would otherwise wrap around.
     for (const NumberField& field : kNumberFields) {
         const int shown = ClampToField(field, ReadFieldValue(field));
-        SendDlgItemMessageA(dialog, field.upDownId, UDM_SETPOS, 0, MAKELPARAM(shown, 0));
+        SendDlgItemMessageW(dialog, field.upDownId, UDM_SETPOS, 0, MAKELPARAM(shown, 0));
     }
 
-    SetDlgItemTextA(dialog, kBackgroundPathId, gDocument.backgroundPath.c_str());
+    SetDialogItemText(dialog, kBackgroundPathId, gDocument.backgroundPath);
     for (int sign = 0; sign < kSignCount; ++sign)
-        SetDlgItemTextA(dialog, kPicturePathIds[sign], gDocument.signs[sign].picturePath.c_str());
+        SetDialogItemText(dialog, kPicturePathIds[sign], gDocument.signs[sign].picturePath);
 }
 
 }  // namespace rolva

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "base/ProgramText.h"
 #include "settings/SettingsIds.h"
 
 namespace rolva {
@@ -77,15 +80,16 @@ const Tip kTips[] = {
 
 void AddTooltip(HWND tooltip, HWND control, const char* text)
 {
+    std::wstring wide = WideText(text);
     // The first layout of the record (no lParam): every version of the control takes it.
-    TOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = control;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     GetClientRect(control, &tool.rect);
-    tool.lpszText = const_cast<char*>(text);  // copied by the tooltip window
-    SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = wide.data();  // copied by the tooltip window
+    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ void AddTooltip(HWND tooltip, HWND control, const char* text)
 void CreateSettingsTooltips(HWND dialog)
 {
     InitCommonControls();
-    HWND tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+    HWND tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, L"", TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
     for (const Tip& tip : kTips)
         AddTooltip(tooltip, GetDlgItem(dialog, tip.controlId), kTipTexts[tip.text]);
