@@ -8,7 +8,7 @@
 
 namespace rolva {
 
-// One control: what CreateWindowExA is given for it, its place in the parent's client area.
+// One control: what CreateWindowExW is given for it (its texts converted), its place in the parent's client area.
 struct ControlRow {
     int id;
     const char* windowClass;

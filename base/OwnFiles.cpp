@@ -9,6 +9,7 @@
 #include "base/FileStreams.h"
 #include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "base/core/OwnFileRules.h"
 #include "base/core/PathText.h"
 
@@ -190,7 +191,7 @@ void ShowOwnFilesNotice(HWND owner)
         break;
     }
     gRun.told = true;
-    MessageBoxA(owner, text.c_str(), kFormTitle, MB_OK | icon);
+    ShowMessageBox(owner, text, kFormTitle, MB_OK | icon);
 }
 
 }  // namespace rolva
