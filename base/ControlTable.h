@@ -11,7 +11,7 @@ namespace rolva {
 // One control: what CreateWindowExW is given for it (its texts converted), its place in the parent's client area.
 struct ControlRow {
     int id;
-    const char* windowClass;
+    const char* windowClass;  // the class's name
     const char* text;
     DWORD exStyle;
     DWORD style;

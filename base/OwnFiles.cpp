@@ -28,8 +28,8 @@ struct OwnFilesRun {
 
 OwnFilesRun gRun;
 
-// The folder as ANSI text that names it again: a user name the code page lacks gets the short
-// name the system keeps for it, and without one there is no usable folder.
+// The folder as the program's text that names it again: a user name the program's code page
+// lacks gets the short name the system keeps for it, and without one there is no usable folder.
 std::string AnsiFolder(const std::wstring& folder)
 {
     const std::string ansi = NarrowText(folder.c_str());
