@@ -14,7 +14,7 @@ void RunMessageLoop()
 {
     MSG msg;
     // GetMessage gives -1 on failure, which ends the loop like WM_QUIT.
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
         ProcessLoopMessage(msg);
 }
 

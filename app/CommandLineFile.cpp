@@ -11,7 +11,7 @@ namespace rolva {
 
 void OpenCommandLineFile()
 {
-    const std::string path = CommandLinePath(PathGetArgsA(GetCommandLineA()), IsTextLeadByte);
+    const std::string path = CommandLinePath(NarrowText(PathGetArgsW(GetCommandLineW())), IsTextLeadByte);
     if (!path.empty())
         OpenDataFile(path);
 }

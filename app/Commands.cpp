@@ -13,6 +13,7 @@
 #include "app/WindowPlacement.h"
 #include "base/OwnFiles.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "clip/ClipCommand.h"
 #include "display/RollAnimation.h"
 #include "document/SignDocument.h"
@@ -47,7 +48,7 @@ void RunGuarded(const std::function<void()>& action)
         action();
     } catch (const std::bad_alloc&) {
         // A long clip at twice the size, say: the command stops and says why, the program goes on.
-        MessageBoxA(gApp.form, "メモリーが足りないため、中止しました。", kFormTitle, MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(gApp.form, "メモリーが足りないため、中止しました。", kFormTitle, MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
@@ -115,8 +116,8 @@ bool ConfirmExit(bool)
     // A close request can come while a modal window keeps the panel disabled; No leaves it so.
     const bool panelWasEnabled = IsWindowEnabled(gApp.panelRecord.Handle()) != FALSE;
     PanelGreyedMeanwhile greyed;
-    const int answer = MessageBoxA(gApp.form, "Rolvaを終了します。よろしいですか？", "終了の確認",
-                                   MB_YESNO | MB_ICONQUESTION);
+    const int answer = ShowMessageBox(gApp.form, "Rolvaを終了します。よろしいですか？", "終了の確認",
+                                      MB_YESNO | MB_ICONQUESTION);
     if (answer == IDNO) {
         if (!panelWasEnabled) {
             greyed.LeaveGreyed();

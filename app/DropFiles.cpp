@@ -7,6 +7,7 @@
 #include "app/core/DropRules.h"
 #include "base/FileStreams.h"
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
 #include "document/SignDocument.h"
@@ -27,13 +28,13 @@ using DropHandle = UniqueHandle<HDROP, DropTraits>;
 std::vector<DroppedItem> DroppedItems(HDROP drop)
 {
     std::vector<DroppedItem> items;
-    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        const UINT length = DragQueryFileA(drop, i, nullptr, 0);
-        std::vector<char> buffer(length + 1, '\0');
-        DragQueryFileA(drop, i, buffer.data(), length + 1);
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        std::vector<wchar_t> buffer(length + 1, L'\0');
+        DragQueryFileW(drop, i, buffer.data(), length + 1);
         DroppedItem item;
-        item.path = buffer.data();
+        item.path = NarrowText(buffer.data());
         item.folder = IsExistingFolder(item.path);
         items.push_back(std::move(item));
     }
@@ -58,8 +59,8 @@ int SignAtDrop(HWND form)
         entry.top = r.top;
         entry.right = r.right;
         entry.bottom = r.bottom;
-        entry.visible = (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0 &&
-                        (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) == 0;
+        entry.visible = (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0 &&
+                        (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_TRANSPARENT) == 0;
         for (int sign = 0; sign < kSignCount; ++sign) {
             if (child == SignFrameHandle(sign))
                 entry.sign = sign;

@@ -29,14 +29,14 @@ constexpr DWORD kLedFileListStyle = 0x40200003;
 
 void SendFont(HWND control, HFONT font)
 {
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
 }
 
 void CreateLedFileLists(HWND form, HFONT font)
 {
     for (int i = 0; i < kSignCount; ++i) {
         const ListBoxPlace& p = kLedFileListPlaces[i];
-        HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", kLedFileListStyle, p.x, p.y, p.width, p.height,
+        HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"", kLedFileListStyle, p.x, p.y, p.width, p.height,
                                     form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLedFileListIds[i])),
                                     gApp.instance, nullptr);
         SendFont(list, font);
@@ -136,7 +136,7 @@ LRESULT Form_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         ShowSoundFileProblems(window);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

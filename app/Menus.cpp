@@ -4,6 +4,7 @@
 
 #include "app/MenuIds.h"
 #include "app/SoundMenu.h"
+#include "base/ProgramText.h"
 #include "document/SignDocument.h"
 #include "document/core/SignKind.h"
 
@@ -16,24 +17,25 @@ namespace {
 // Every item goes in at position 0, so a menu is built from its last item to its first.
 void InsertItem(HMENU menu, const char* label, UINT id, HMENU submenu = nullptr)
 {
-    MENUITEMINFOA item{};
+    std::wstring text = WideText(label);
+    MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_TYPE | MIIM_STATE | MIIM_ID | (submenu ? MIIM_SUBMENU : 0);
     item.fType = MFT_STRING;
     item.fState = 0;
     item.wID = id;
     item.hSubMenu = submenu;
-    item.dwTypeData = const_cast<char*>(label);
-    InsertMenuItemA(menu, 0, TRUE, &item);
+    item.dwTypeData = text.data();
+    InsertMenuItemW(menu, 0, TRUE, &item);
 }
 
 void InsertSeparator(HMENU menu)
 {
-    MENUITEMINFOA item{};
+    MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_TYPE;
     item.fType = MFT_SEPARATOR;
-    InsertMenuItemA(menu, 0, TRUE, &item);
+    InsertMenuItemW(menu, 0, TRUE, &item);
 }
 
 }  // namespace

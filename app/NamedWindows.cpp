@@ -1,5 +1,7 @@
 #include "app/NamedWindows.h"
 
+#include <cstring>
+
 #include "base/Modal.h"
 #include "base/WindowDefinition.h"
 #include "info/AboutWindow.h"
@@ -31,7 +33,7 @@ const NamedWindow kNamedWindows[] = {
 HWND CreateByName(HWND owner, const char* name, bool modal, LPARAM initParam)
 {
     for (const NamedWindow& w : kNamedWindows) {
-        if (w.modal == modal && lstrcmpA(name, w.name) == 0)
+        if (w.modal == modal && name && std::strcmp(name, w.name) == 0)
             return CreateDefinedWindow(owner, w.definition, initParam);
     }
     return nullptr;

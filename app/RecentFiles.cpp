@@ -42,13 +42,14 @@ int ExitItemPosition(HMENU file)
 
 void InsertMenuEntry(HMENU menu, int position, UINT type, UINT id, const std::string& label)
 {
-    MENUITEMINFOA item{};
+    std::wstring text = WideText(label);
+    MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_TYPE | MIIM_ID;
     item.fType = type;
     item.wID = id;
-    item.dwTypeData = const_cast<char*>(label.c_str());
-    InsertMenuItemA(menu, position, TRUE, &item);
+    item.dwTypeData = text.data();
+    InsertMenuItemW(menu, position, TRUE, &item);
 }
 
 // The list between the separator under 名前をつけて保存 and a separator of its own above 終了.

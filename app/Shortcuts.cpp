@@ -26,7 +26,7 @@ HACCEL ShortcutTable()
             {FVIRTKEY | FCONTROL, 'S', static_cast<WORD>(kCommandSave)},
             {FVIRTKEY, VK_F1, static_cast<WORD>(kCommandHelpTopics)},
         };
-        return AcceleratorHandle(CreateAcceleratorTableA(keys, static_cast<int>(sizeof keys / sizeof keys[0])));
+        return AcceleratorHandle(CreateAcceleratorTableW(keys, static_cast<int>(sizeof keys / sizeof keys[0])));
     }();
     return table.Get();
 }
@@ -49,7 +49,7 @@ bool TranslateShortcut(MSG& msg)
         return false;
     if (!gApp.form || !ForShortcutWindow(msg.hwnd))
         return false;
-    return TranslateAcceleratorA(gApp.form, ShortcutTable(), &msg) != 0;
+    return TranslateAcceleratorW(gApp.form, ShortcutTable(), &msg) != 0;
 }
 
 void ProcessLoopMessage(MSG& msg)
@@ -59,7 +59,7 @@ void ProcessLoopMessage(MSG& msg)
     if (PanelHandleKeyboard(msg))
         return;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
 }
 
 }  // namespace rolva

@@ -1,6 +1,7 @@
 #include "app/SoundMenu.h"
 
 #include "app/MenuIds.h"
+#include "base/ProgramText.h"
 #include "sound/SignSounds.h"
 #include "sound/SoundOutput.h"
 
@@ -16,7 +17,7 @@ int VolumeOf(int id) { return (id - kCommandSoundVolumeFirst + 1) * 100 / kVolum
 
 void AppendItem(HMENU menu, UINT id, const char* label)
 {
-    AppendMenuA(menu, MF_STRING, id, label);
+    AppendMenuW(menu, MF_STRING, id, WideText(label).c_str());
 }
 
 }  // namespace
@@ -25,12 +26,12 @@ HMENU BuildSoundMenu()
 {
     HMENU sound = CreatePopupMenu();
     AppendItem(sound, kCommandSoundOn, kSoundOnLabel);
-    AppendMenuA(sound, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(sound, MF_SEPARATOR, 0, nullptr);
     const char* const volumes[kVolumeSteps] = {"音量 20%(&1)", "音量 40%(&2)", "音量 60%(&3)", "音量 80%(&4)",
                                                "音量 100%(&5)"};
     for (int i = 0; i < kVolumeSteps; ++i)
         AppendItem(sound, kCommandSoundVolumeFirst + i, volumes[i]);
-    AppendMenuA(sound, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(sound, MF_SEPARATOR, 0, nullptr);
     AppendItem(sound, kCommandSoundLedClick, "LED風の幕の切り替えでクリック音(&L)");
     return sound;
 }
@@ -40,11 +41,12 @@ void UpdateSoundMenu(HMENU sound)
     const SoundSettings& settings = CurrentSoundSettings();
     const char* label = settings.on && SoundOutputFailed() ? kSoundOnNoOutputLabel : kSoundOnLabel;
     // The text alone: ModifyMenu would drop the check mark too.
-    MENUITEMINFOA item{};
+    std::wstring text = WideText(label);
+    MENUITEMINFOW item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_STRING;
-    item.dwTypeData = const_cast<char*>(label);
-    SetMenuItemInfoA(sound, kCommandSoundOn, FALSE, &item);
+    item.dwTypeData = text.data();
+    SetMenuItemInfoW(sound, kCommandSoundOn, FALSE, &item);
     CheckMenuItem(sound, kCommandSoundOn, MF_BYCOMMAND | (settings.on ? MF_CHECKED : MF_UNCHECKED));
     const int last = kCommandSoundVolumeFirst + kVolumeSteps - 1;
     // A volume from the file between two steps checks none of them.

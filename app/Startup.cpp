@@ -9,6 +9,7 @@
 #include "app/RecentFiles.h"
 #include "app/SoundMenu.h"
 #include "base/AppMessages.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 #include "display/PictureLoader.h"
 #include "document/SignDocument.h"
@@ -27,25 +28,31 @@ namespace {
 constexpr DWORD kFormStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kFormStartSize = 450;
 
+// The system's arrow cursor and icons by number: IDC_ARROW and the IDI_ names give the A form of
+// MAKEINTRESOURCE while the build does not define UNICODE.
+const wchar_t* const kArrowCursor = MAKEINTRESOURCEW(32512);       // IDC_ARROW
+const wchar_t* const kApplicationIcon = MAKEINTRESOURCEW(32512);   // IDI_APPLICATION
+const wchar_t* const kWindowsLogoIcon = MAKEINTRESOURCEW(32517);   // IDI_WINLOGO
+
 HFONT CreateWindowFont()
 {
-    return CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
-                       CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS, "ＭＳ Ｐゴシック");
+    return CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_STROKE_PRECIS,
+                       CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS, WideText("ＭＳ Ｐゴシック").c_str());
 }
 
-void RegisterWindowClass(const char* name, WNDPROC procedure, HICON icon, HICON smallIcon)
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon, HICON smallIcon)
 {
-    WNDCLASSEXA wc{};
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = procedure;
     wc.hInstance = gApp.instance;
     wc.hIcon = icon;
     wc.hIconSm = smallIcon;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hCursor = LoadCursorW(nullptr, kArrowCursor);
     wc.hbrBackground = gApp.buttonFace;
     wc.lpszClassName = name;
-    RegisterClassExA(&wc);
+    RegisterClassExW(&wc);
 }
 
 void StartCommonControls()
@@ -68,10 +75,10 @@ void PrepareWindows(HINSTANCE instance)
     gApp.buttonFace = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     gMenus = BuildMenus();
 
-    RegisterWindowClass(kDialogClass, DefWindowProcA, LoadIconA(nullptr, IDI_APPLICATION),
-                        LoadIconA(nullptr, IDI_WINLOGO));
-    HICON programIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
-    RegisterWindowClass(kFormClass, FormProc, programIcon, programIcon);
+    RegisterWindowClass(kWideDialogClass, DefWindowProcW, LoadIconW(nullptr, kApplicationIcon),
+                        LoadIconW(nullptr, kWindowsLogoIcon));
+    HICON programIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM));
+    RegisterWindowClass(kWideFormClass, FormProc, programIcon, programIcon);
 }
 
 // Once the splash has gone the Form stands free: the file named on the command line opens, and
@@ -79,7 +86,7 @@ void PrepareWindows(HINSTANCE instance)
 void Startup_OnSplashGone()
 {
     OpenCommandLineFile();
-    PostMessageA(gApp.form, kSoundFilesMessage, 0, 0);
+    PostMessageW(gApp.form, kSoundFilesMessage, 0, 0);
 }
 
 // The rooms that call one another through app/, told so before any of their windows exists:
@@ -113,8 +120,8 @@ HWND StartApplication(HINSTANCE instance)
 
     // WM_CREATE makes the signs, the control panel and the splash, and puts the windows where
     // the settings file has them, before the Form shows.
-    HWND form = CreateWindowExA(0, kFormClass, kFormTitle, kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                kFormStartSize, kFormStartSize, nullptr, nullptr, instance, nullptr);
+    HWND form = CreateWindowExW(0, kWideFormClass, WideText(kFormTitle).c_str(), kFormStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, kFormStartSize, kFormStartSize, nullptr, nullptr, instance, nullptr);
     if (!form)
         return nullptr;
     AcceptFileDrops(form);
@@ -123,7 +130,7 @@ HWND StartApplication(HINSTANCE instance)
     // Sound files that cannot be used are told once the loop runs, over the Form, not in the
     // middle of making it; with a splash, once the splash has gone.
     if (!gApp.splash)
-        PostMessageA(form, kSoundFilesMessage, 0, 0);
+        PostMessageW(form, kSoundFilesMessage, 0, 0);
     return form;
 }
 

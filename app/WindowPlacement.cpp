@@ -45,7 +45,7 @@ MONITORINFO MonitorOf(const RECT& place)
 {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoA(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info);
+    GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info);
     return info;
 }
 
@@ -62,7 +62,7 @@ RECT RestoredRect(HWND window)
     if ((!IsIconic(window) && !IsZoomed(window)) || !GetWindowPlacement(window, &placement))
         return rect;
     RECT normal = placement.rcNormalPosition;
-    if (!(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+    if (!(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
         const MONITORINFO monitor = MonitorOf(normal);
         OffsetRect(&normal, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
     }

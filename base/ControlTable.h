@@ -8,10 +8,10 @@
 
 namespace rolva {
 
-// One control: what CreateWindowExA is given for it, its place in the parent's client area.
+// One control: what CreateWindowExW is given for it (its texts converted), its place in the parent's client area.
 struct ControlRow {
     int id;
-    const char* windowClass;
+    const char* windowClass;  // the class's name
     const char* text;
     DWORD exStyle;
     DWORD style;

@@ -34,7 +34,7 @@ bool CopyBitmapPixels(HBITMAP source, int left, int top, HBITMAP target, int wid
 SIZE BitmapSize(HBITMAP bitmap)
 {
     BITMAP info{};
-    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+    if (!bitmap || !GetObjectW(bitmap, sizeof info, &info))
         return SIZE{0, 0};
     return SIZE{info.bmWidth, info.bmHeight};
 }

@@ -30,14 +30,14 @@ EmptyTemplate* TemplateFor(EmptyTemplate* storage)
 INT_PTR RunEmptyDialog(HWND owner, DLGPROC procedure, LPARAM parameter)
 {
     EmptyTemplate storage;
-    return DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &TemplateFor(&storage)->header, owner, procedure,
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &TemplateFor(&storage)->header, owner, procedure,
                                    parameter);
 }
 
 HWND CreateEmptyDialog(HWND owner, DLGPROC procedure, LPARAM parameter)
 {
     EmptyTemplate storage;
-    return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &TemplateFor(&storage)->header, owner, procedure,
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &TemplateFor(&storage)->header, owner, procedure,
                                       parameter);
 }
 

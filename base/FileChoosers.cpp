@@ -4,12 +4,14 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <cstring>
 #include <vector>
 
 #include "base/CurrentFolder.h"
 #include "base/FileStreams.h"
 #include "base/Handles.h"
 #include "base/ProgramText.h"
+#include "base/WindowText.h"
 #include "base/core/PathText.h"
 
 namespace rolva {
@@ -22,7 +24,7 @@ constexpr DWORD kPathCapacity = 1024;
 constexpr DWORD kPathBufferSize = 32768;
 
 // The file-system path of a chosen item, of any length (the fixed MAX_PATH buffer of
-// SHGetPathFromIDListA would refuse a longer one); empty for an item that is no folder on disk.
+// SHGetPathFromIDListW would refuse a longer one); empty for an item that is no folder on disk.
 std::string FileSystemPath(LPCITEMIDLIST item)
 {
     IShellFolder* parent = nullptr;
@@ -34,9 +36,9 @@ std::string FileSystemPath(LPCITEMIDLIST item)
     STRRET name{};
     if (SUCCEEDED(parent->GetAttributesOf(1, &child, &attributes)) && (attributes & SFGAO_FILESYSTEM) &&
         SUCCEEDED(parent->GetDisplayNameOf(child, SHGDN_FORPARSING, &name))) {
-        char* text = nullptr;
-        if (SUCCEEDED(StrRetToStrA(&name, child, &text)) && text) {
-            path = text;
+        wchar_t* text = nullptr;
+        if (SUCCEEDED(StrRetToStrW(&name, child, &text)) && text) {
+            path = NarrowText(text);
             CoTaskMemFree(text);
         }
     }
@@ -44,26 +46,42 @@ std::string FileSystemPath(LPCITEMIDLIST item)
     return path;
 }
 
+// The filter's label and pattern strings up to the empty one that ends the list, converted in one
+// piece with the zeros between them; the wide string's own terminator ends the wide list.
+std::wstring WideFilter(const char* filter)
+{
+    const char* end = filter;
+    while (*end)
+        end += std::strlen(end) + 1;
+    return WideText(std::string_view(filter, static_cast<std::size_t>(end - filter)));
+}
+
+// The optional text as UTF-16, or nullptr for none.
+const wchar_t* OrNull(const char* text, const std::wstring& wide) { return text ? wide.c_str() : nullptr; }
+
 }  // namespace
 
 std::string FileDialog(HWND owner, bool save, const char* filter, const char* title, const char* defaultEnding)
 {
     const CurrentFolderKeeper keepFolder;
-    std::vector<char> path(kPathBufferSize, '\0');
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the 76-byte layout every system knows
+    std::vector<wchar_t> path(kPathBufferSize, L'\0');
+    const std::wstring wideFilter = filter ? WideFilter(filter) : std::wstring();
+    const std::wstring wideTitle = title ? WideText(title) : std::wstring();
+    const std::wstring wideEnding = defaultEnding ? WideText(defaultEnding) : std::wstring();
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W;  // the 76-byte layout every system knows
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter;
+    dialog.lpstrFilter = OrNull(filter, wideFilter);
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = kPathBufferSize - 1;
     dialog.nMaxFileTitle = 256;
-    dialog.lpstrTitle = title;
+    dialog.lpstrTitle = OrNull(title, wideTitle);
     // With the ending added by the dialog itself, its overwrite question covers the file that
     // is written, not the name as typed.
-    dialog.lpstrDefExt = save ? defaultEnding : nullptr;
+    dialog.lpstrDefExt = save ? OrNull(defaultEnding, wideEnding) : nullptr;
     dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : 0);
-    const BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    return chosen ? std::string(path.data()) : std::string();
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    return chosen ? NarrowText(path.data()) : std::string();
 }
 
 std::string ChooseFileToSave(HWND owner, const char* filter, const char* title, const char* defaultEnding,
@@ -76,7 +94,7 @@ std::string ChooseFileToSave(HWND owner, const char* filter, const char* title, 
     if (path != chosen && FileAttributesOf(path) != INVALID_FILE_ATTRIBUTES) {
         const std::string question =
             std::string(PathName(path, IsTextLeadByte)) + " は既に存在します。\r\n上書きしますか？";
-        if (MessageBoxA(owner, question.c_str(), title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        if (ShowMessageBox(owner, question, title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return std::string();
     }
     return path;
@@ -85,29 +103,32 @@ std::string ChooseFileToSave(HWND owner, const char* filter, const char* title, 
 std::string ChooseFileToOpen(HWND owner, const std::string& filter)
 {
     const CurrentFolderKeeper keepFolder;
-    std::vector<char> path(kPathCapacity + 4, '\0');
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the 76-byte layout every system knows
+    std::vector<wchar_t> path(kPathCapacity + 4, L'\0');
+    // Converted whole, with the zeros between its strings; the wide string's terminator ends the list.
+    const std::wstring wideFilter = WideText(filter);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W;  // the 76-byte layout every system knows
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFilter = wideFilter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = kPathCapacity;
     dialog.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (GetOpenFileNameA(&dialog) != TRUE)
+    if (GetOpenFileNameW(&dialog) != TRUE)
         return {};
-    return path.data();
+    return NarrowText(path.data());
 }
 
 std::string BrowseFolder(HWND owner, const char* title)
 {
     const CurrentFolderKeeper keepFolder;
     ComApartment com;  // the folder chooser's shell objects need it
-    BROWSEINFOA browse{};
+    const std::wstring wideTitle = title ? WideText(title) : std::wstring();
+    BROWSEINFOW browse{};
     browse.hwndOwner = owner;
-    browse.lpszTitle = title;
+    browse.lpszTitle = OrNull(title, wideTitle);
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN;
-    LPITEMIDLIST chosen = SHBrowseForFolderA(&browse);
+    LPITEMIDLIST chosen = SHBrowseForFolderW(&browse);
     if (!chosen)
         return {};
     std::string path = FileSystemPath(chosen);

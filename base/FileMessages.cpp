@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/FileStreams.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 
 namespace rolva {
 
@@ -15,11 +17,11 @@ const char kCaption[] = "読み込みエラー";
 
 std::string SystemText(std::uint32_t errorCode)
 {
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr,
-        errorCode, 0x400, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string result = length && text ? std::string(text, length) : std::string();
+        errorCode, 0x400, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string result = length && text ? NarrowText(std::wstring_view(text, length)) : std::string();
     if (text)
         LocalFree(text);
     return result;
@@ -28,7 +30,7 @@ std::string SystemText(std::uint32_t errorCode)
 
 void ShowErrorWithSystemText(const char* sentence, std::uint32_t errorCode)
 {
-    MessageBoxA(gApp.form, ErrorWithSystemText(sentence, errorCode).c_str(), kCaption, MB_ICONERROR);
+    ShowMessageBox(gApp.form, ErrorWithSystemText(sentence, errorCode), kCaption, MB_ICONERROR);
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ std::string ErrorWithSystemText(const std::string& sentence, std::uint32_t error
 
 void ShowWrongMagicMessage()
 {
-    MessageBoxA(gApp.form, "このファイルはRolvaのデータではありません", kCaption, MB_ICONERROR);
+    ShowMessageBox(gApp.form, "このファイルはRolvaのデータではありません", kCaption, MB_ICONERROR);
 }
 
 void ShowReadErrorMessage(std::uint32_t errorCode)
@@ -71,14 +73,14 @@ std::string SaveErrorText(std::uint32_t errorCode)
 
 void ShowSaveErrorMessage(std::uint32_t errorCode)
 {
-    MessageBoxA(gApp.form, SaveErrorText(errorCode).c_str(), kCaption, MB_ICONERROR);
+    ShowMessageBox(gApp.form, SaveErrorText(errorCode), kCaption, MB_ICONERROR);
 }
 
 void ShowMissingRecentFileMessage(const std::string& path)
 {
     const std::string message =
         "ファイルが見つかりません。\r\n\r\n" + path + "\r\n\r\n最近使ったファイルの一覧から削除しました。";
-    MessageBoxA(gApp.form, message.c_str(), kCaption, MB_ICONEXCLAMATION);
+    ShowMessageBox(gApp.form, message, kCaption, MB_ICONEXCLAMATION);
 }
 
 }  // namespace rolva

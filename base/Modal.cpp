@@ -25,21 +25,21 @@ bool RunLoop(const ModalRun& run, int* quitCode)
     while (!run.ended) {
         // Gone without EndModal: its owner went with it, perhaps because the program is ending.
         if (!IsWindow(run.window)) {
-            if (!PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+            if (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
                 return false;
             *quitCode = static_cast<int>(msg.wParam);
             return true;
         }
-        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             *quitCode = static_cast<int>(msg.wParam);
             return true;
         }
         if (got < 0)
             return false;
-        if (!IsDialogMessageA(run.window, &msg)) {
+        if (!IsDialogMessageW(run.window, &msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSCHAR)
             KeepFocusInView(run.window);
@@ -88,7 +88,7 @@ void EndModal(HWND window, int code)
     DestroyWindow(window);
     // A loop waiting in GetMessage (the end came in a message sent from another thread or
     // program, which GetMessage handles without returning) wakes to see its end.
-    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 }  // namespace rolva

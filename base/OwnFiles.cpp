@@ -9,6 +9,7 @@
 #include "base/FileStreams.h"
 #include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "base/core/OwnFileRules.h"
 #include "base/core/PathText.h"
 
@@ -27,8 +28,8 @@ struct OwnFilesRun {
 
 OwnFilesRun gRun;
 
-// The folder as ANSI text that names it again: a user name the code page lacks gets the short
-// name the system keeps for it, and without one there is no usable folder.
+// The folder as the program's text that names it again: a user name the program's code page
+// lacks gets the short name the system keeps for it, and without one there is no usable folder.
 std::string AnsiFolder(const std::wstring& folder)
 {
     const std::string ansi = NarrowText(folder.c_str());
@@ -190,7 +191,7 @@ void ShowOwnFilesNotice(HWND owner)
         break;
     }
     gRun.told = true;
-    MessageBoxA(owner, text.c_str(), kFormTitle, MB_OK | icon);
+    ShowMessageBox(owner, text, kFormTitle, MB_OK | icon);
 }
 
 }  // namespace rolva

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/EmptyDialog.h"
+#include "base/ProgramText.h"
 #include "base/ProgressWindowIds.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
@@ -18,16 +19,16 @@ constexpr int kBarRange = 1000;
 
 ProgressWindow* OwnerOf(HWND window)
 {
-    return reinterpret_cast<ProgressWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<ProgressWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-HWND AddControl(HWND window, const char* className, const char* text, DWORD style, int x, int y, int width,
+HWND AddControl(HWND window, const wchar_t* className, const char* text, DWORD style, int x, int y, int width,
                 int height, int id)
 {
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                                   nullptr);
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(gApp.fonts[kFontSettings].Get()), 0);
+    HWND control = CreateWindowExW(0, className, WideText(text).c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width,
+                                   height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gApp.fonts[kFontSettings].Get()), 0);
     return control;
 }
 
@@ -41,16 +42,16 @@ struct ProgressStart {
 
 void Progress_OnInitDialog(HWND window, const ProgressStart& start)
 {
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(start.owner));
-    SetWindowTextA(window, start.caption);
-    AddControl(window, "STATIC", start.text, SS_LEFT, 12, 12, 296, 18, kProgressTextId);
-    HWND bar = AddControl(window, PROGRESS_CLASSA, "", 0, 12, 36, 296, 20, kProgressBarId);
-    SendMessageA(bar, PBM_SETRANGE32, 0, kBarRange);
-    AddControl(window, "BUTTON", "キャンセル", BS_DEFPUSHBUTTON | WS_TABSTOP, 220, 68, 88, 26, IDCANCEL);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(start.owner));
+    SetWindowTextW(window, WideText(start.caption).c_str());
+    AddControl(window, L"STATIC", start.text, SS_LEFT, 12, 12, 296, 18, kProgressTextId);
+    HWND bar = AddControl(window, PROGRESS_CLASSW, "", 0, 12, 36, 296, 20, kProgressBarId);
+    SendMessageW(bar, PBM_SETRANGE32, 0, kBarRange);
+    AddControl(window, L"BUTTON", "キャンセル", BS_DEFPUSHBUTTON | WS_TABSTOP, 220, 68, 88, 26, IDCANCEL);
 
     RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -112,7 +113,7 @@ ProgressWindow::~ProgressWindow()
     if (owner_ && IsWindow(owner_))
         EnableWindow(owner_, TRUE);
     if (window_) {
-        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
     if (owner_ && IsWindow(owner_) && focus_ && IsWindow(focus_) && IsChild(owner_, focus_) &&
@@ -130,22 +131,22 @@ bool ProgressWindow::Continue(std::int64_t done, std::int64_t total)
         return !cancelled_;
     lastPump_ = now;
     if (window_ && total > 0)
-        SendDlgItemMessageA(window_, kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(done * kBarRange / total), 0);
+        SendDlgItemMessageW(window_, kProgressBarId, PBM_SETPOS, static_cast<WPARAM>(done * kBarRange / total), 0);
     if (window_ && !shown_ && now - started_ >= showAfterMs_) {
         ShowWindow(window_, SW_SHOW);
         shown_ = true;
     }
     MSG msg;
-    while (!cancelled_ && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!cancelled_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             quitSeen_ = true;
             quitCode_ = static_cast<int>(msg.wParam);
             cancelled_ = true;
             break;
         }
-        if (!window_ || !IsDialogMessageA(window_, &msg)) {
+        if (!window_ || !IsDialogMessageW(window_, &msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
     return !cancelled_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/ProgramText.h"
+
 namespace rolva {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr DWORD kLoadLibrarySearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH
 // Vista and 7; the same update brought AddDllDirectory, whose presence is the documented test.
 bool LoaderSearchesSystemFolderOnly()
 {
-    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     return kernel && GetProcAddress(kernel, "AddDllDirectory") != nullptr;
 }
 
@@ -21,13 +23,13 @@ bool LoaderSearchesSystemFolderOnly()
 
 HMODULE LoadSystemLibraryByPath(const char* fileName)
 {
-    char folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    const std::string path = std::string(folder, length) + "\\" + fileName;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + WideText(fileName);
     // The DLLs it needs in turn are then looked for beside it, in the system folder, first.
-    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 HMODULE LoadSystemLibrary(const char* fileName)
@@ -35,7 +37,7 @@ HMODULE LoadSystemLibrary(const char* fileName)
     // A system-folder-only search still honours the system's side-by-side redirection and the
     // modules already loaded, as a bare-name LoadLibrary does, but never the exe's folder.
     if (LoaderSearchesSystemFolderOnly())
-        return LoadLibraryExA(fileName, nullptr, kLoadLibrarySearchSystem32);
+        return LoadLibraryExW(WideText(fileName).c_str(), nullptr, kLoadLibrarySearchSystem32);
     return LoadSystemLibraryByPath(fileName);
 }
 

@@ -1,13 +1,15 @@
 #include "base/WindowDefinition.h"
 
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
 
 namespace rolva {
 
 HWND CreateDefinedWindow(HWND owner, const WindowDefinition& definition, LPARAM initParam)
 {
-    HWND window = CreateWindowExA(definition.exStyle, kDialogClass, definition.text, definition.style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  definition.width, definition.height, owner, nullptr, gApp.instance, nullptr);
+    HWND window = CreateWindowExW(definition.exStyle, kWideDialogClass, WideText(definition.text).c_str(),
+                                  definition.style, CW_USEDEFAULT, CW_USEDEFAULT, definition.width, definition.height,
+                                  owner, nullptr, gApp.instance, nullptr);
     *definition.handle = window;
     InitNamedWindow(window, definition.procedure, initParam);
     return window;
@@ -15,8 +17,8 @@ HWND CreateDefinedWindow(HWND owner, const WindowDefinition& definition, LPARAM 
 
 void InitNamedWindow(HWND window, WNDPROC procedure, LPARAM initParam)
 {
-    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-    SendMessageA(window, WM_INITDIALOG, 0, initParam);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    SendMessageW(window, WM_INITDIALOG, 0, initParam);
 }
 
 }  // namespace rolva

@@ -23,8 +23,8 @@ void GrowToHoldChildren(HWND window)
 {
     // The frame from the window's own styles: what the system takes for borders and caption.
     RECT frame{0, 0, 0, 0};
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     if (!AdjustWindowRectEx(&frame, style, GetMenu(window) != nullptr, exStyle))
         return;
     RECT outer{};
@@ -44,8 +44,8 @@ RECT MonitorWorkArea(HWND window)
     HWND owner = GetWindow(window, GW_OWNER);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoA(MonitorFromWindow(owner ? owner : window, MONITOR_DEFAULTTONEAREST), &monitor))
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    if (!GetMonitorInfoW(MonitorFromWindow(owner ? owner : window, MONITOR_DEFAULTTONEAREST), &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     return monitor.rcWork;
 }
 
@@ -149,8 +149,8 @@ void ScrollWhereTooLarge(HWND window)
     const int contentWidth = std::max<int>(client.right, children.cx);
     const int contentHeight = std::max<int>(client.bottom, children.cy);
 
-    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
-    SetWindowLongPtrA(window, GWL_STYLE,
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    SetWindowLongPtrW(window, GWL_STYLE,
                       style | (fit.vertical ? WS_VSCROLL : 0) | (fit.horizontal ? WS_HSCROLL : 0));
     const ScreenPoint place = PlaceInsideArea(
         {outer.left, outer.top, outer.left + fit.outer.width, outer.top + fit.outer.height},
@@ -168,7 +168,7 @@ bool ScrollOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_MOUSEWHEEL && lParam != 0)
         return false;
-    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const int which = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
     if (!(style & (which == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)))
         return false;
@@ -194,7 +194,7 @@ bool ScrollOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 void KeepFocusInView(HWND window)
 {
-    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     HWND focus = GetFocus();
     if (!(style & (WS_VSCROLL | WS_HSCROLL)) || !focus || !IsChild(window, focus))
         return;

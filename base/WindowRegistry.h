@@ -34,4 +34,8 @@ extern const char kFormClass[];    // "NORMAL0"
 extern const char kDialogClass[];  // "NORMALDLG", shared by every other top-level window
 extern const char kFormTitle[];    // "RolvaVer4"
 
+// The same class names for the W functions.
+extern const wchar_t kWideFormClass[];
+extern const wchar_t kWideDialogClass[];
+
 }  // namespace rolva

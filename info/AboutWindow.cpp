@@ -46,8 +46,8 @@ AboutState gAbout;
 
 HANDLE LoadOwnImage(HWND window, int resource, UINT type)
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
-    return LoadImageA(instance, MAKEINTRESOURCEA(resource), type, 0, 0, LR_DEFAULTSIZE);
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    return LoadImageW(instance, MAKEINTRESOURCEW(resource), type, 0, 0, LR_DEFAULTSIZE);
 }
 
 void FinishAbout(HWND about)
@@ -62,10 +62,10 @@ void About_OnInitDialog(HWND about)
     gApp.about = about;
     CreateControls(about, kAboutChildren, gApp.fonts[kFontAbout].Get());
     gAbout.banner.Reset(static_cast<HBITMAP>(LoadOwnImage(about, IDB_BANNER, IMAGE_BITMAP)));
-    SendDlgItemMessageA(about, kAboutBannerId, STM_SETIMAGE, IMAGE_BITMAP,
+    SendDlgItemMessageW(about, kAboutBannerId, STM_SETIMAGE, IMAGE_BITMAP,
                         reinterpret_cast<LPARAM>(gAbout.banner.Get()));
     gAbout.icon.Reset(static_cast<HICON>(LoadOwnImage(about, IDI_PROGRAM, IMAGE_ICON)));
-    SendDlgItemMessageA(about, kAboutIconId, STM_SETICON, reinterpret_cast<WPARAM>(gAbout.icon.Get()), 0);
+    SendDlgItemMessageW(about, kAboutIconId, STM_SETICON, reinterpret_cast<WPARAM>(gAbout.icon.Get()), 0);
     GrowToHoldChildren(about);  // once the picture controls have taken their pictures' sizes
     FinishAbout(about);
 }
@@ -113,7 +113,7 @@ LRESULT About_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         About_OnDestroy(window);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

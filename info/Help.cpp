@@ -5,6 +5,7 @@
 
 #include "base/ExecutableFiles.h"
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "base/SystemLibrary.h"
 #include "base/WindowRegistry.h"
 
@@ -21,7 +22,7 @@ const char* const kWebSites[kWebSiteCount] = {
 
 constexpr UINT kHelpDisplayToc = 1;  // HH_DISPLAY_TOC
 constexpr UINT kHelpCloseAll = 0x12;  // HH_CLOSE_ALL
-using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 
 // Stays loaded once the viewer was opened: unloading it would close the viewer's window.
 ModuleHandle gHelpViewer;
@@ -39,9 +40,9 @@ void OpenHelp()
     if (!gHelpViewer)
         return;
     const auto htmlHelp =
-        reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(gHelpViewer.Get(), "HtmlHelpA")));
+        reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(gHelpViewer.Get(), "HtmlHelpW")));
     if (htmlHelp)
-        htmlHelp(gApp.form, HelpFilePath().c_str(), kHelpDisplayToc, 0);
+        htmlHelp(gApp.form, WideText(HelpFilePath()).c_str(), kHelpDisplayToc, 0);
 }
 
 void CloseHelp()
@@ -50,7 +51,7 @@ void CloseHelp()
     if (!gHelpViewer)
         return;
     const auto htmlHelp =
-        reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(gHelpViewer.Get(), "HtmlHelpA")));
+        reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(gHelpViewer.Get(), "HtmlHelpW")));
     if (htmlHelp)
         htmlHelp(nullptr, nullptr, kHelpCloseAll, 0);
 }
@@ -58,7 +59,7 @@ void CloseHelp()
 void OpenWebSite(int site)
 {
     // The About window (when open) is the parent of the shell's own error messages.
-    ShellExecuteA(gApp.about, "open", WebSiteAddress(site), "", "", SW_SHOWNORMAL);
+    ShellExecuteW(gApp.about, L"open", WideText(WebSiteAddress(site)).c_str(), L"", L"", SW_SHOWNORMAL);
 }
 
 }  // namespace rolva

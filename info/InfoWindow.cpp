@@ -11,14 +11,14 @@ namespace {
 constexpr int kBackgroundWidth = 450;
 constexpr int kBackgroundHeight = 330;
 
-HINSTANCE InstanceOf(HWND window) { return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)); }
+HINSTANCE InstanceOf(HWND window) { return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)); }
 
 }  // namespace
 
 void DrawInfoBackground(HWND window, HDC dc, int top)
 {
     // Loaded for each erase and dropped at once: the window keeps no picture of its own.
-    BitmapHandle picture(LoadBitmapA(InstanceOf(window), MAKEINTRESOURCEA(IDB_SPLASH)));
+    BitmapHandle picture(LoadBitmapW(InstanceOf(window), MAKEINTRESOURCEW(IDB_SPLASH)));
     MemoryDc memory(dc);
     ScopedSelect select(memory.Get(), picture.Get());
     // A one-bit picture takes the target's colours: black pixels the text colour, white ones the background.

@@ -1,9 +1,11 @@
 #include "info/SplashWindow.h"
 
+#include <cwchar>
 #include <string>
 
 #include "base/ControlTable.h"
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "base/WindowFit.h"
 #include "base/WindowProcs.h"
 #include "base/WindowRegistry.h"
@@ -42,32 +44,34 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Draws the text twice, first in the outline colour offset to the lower right, then on top.
 void DrawOutlinedText(HDC dc, int x, int y, const std::string& text, int offset, COLORREF outline, COLORREF colour)
 {
+    const std::wstring wide = WideText(text);
     SetTextColor(dc, outline);
-    TextOutA(dc, x + offset, y + offset, text.c_str(), static_cast<int>(text.size()));
+    TextOutW(dc, x + offset, y + offset, wide.c_str(), static_cast<int>(wide.size()));
     SetTextColor(dc, colour);
-    TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 void DrawPlainText(HDC dc, int x, int y, const std::string& text)
 {
-    TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    const std::wstring wide = WideText(text);
+    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 std::string UserName()
 {
     DWORD size = 0;
-    GetUserNameA(nullptr, &size);
-    std::string name(size + 1, '\0');
+    GetUserNameW(nullptr, &size);
+    std::wstring name(size + 1, L'\0');
     DWORD length = size + 1;
-    if (!GetUserNameA(name.data(), &length))
+    if (!GetUserNameW(name.data(), &length))
         return "";
-    name.resize(std::char_traits<char>::length(name.c_str()));
-    return name;
+    return NarrowText(name.c_str());
 }
 
 HFONT CreateSplashFont(int height, int weight, BOOL italic, const char* face)
 {
-    return CreateFontA(height, 0, 0, 0, weight, italic, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0, face);
+    return CreateFontW(height, 0, 0, 0, weight, italic, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                       WideText(face).c_str());
 }
 
 void PaintSplash(HWND splash, HDC dc)
@@ -95,10 +99,12 @@ void PaintSplash(HWND splash, HDC dc)
     SetTextColor(dc, kWhite);
     DrawPlainText(dc, 30, 100, userLine);
 
-    OSVERSIONINFOA version{};
+    OSVERSIONINFOW version{};
     version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExA(&version);
-    const std::string servicePack = ServicePackText(version.szCSDVersion, sizeof version.szCSDVersion);
+    GetVersionExW(&version);
+    const std::string csdVersion = NarrowText(
+        std::wstring_view(version.szCSDVersion, wcsnlen(version.szCSDVersion, std::size(version.szCSDVersion))));
+    const std::string servicePack = ServicePackText(csdVersion.data(), csdVersion.size());
     DrawPlainText(dc, 30, 130,
                   "OS：" + OsDisplayName(version.dwMajorVersion, version.dwMinorVersion, version.dwPlatformId,
                                          servicePack));
@@ -182,7 +188,7 @@ LRESULT Splash_Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         Splash_OnDestroy(window);
         return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

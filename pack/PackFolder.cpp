@@ -46,7 +46,9 @@ class FolderTarget::FileSink final : public ByteSink {
 public:
     explicit FileSink(const std::wstring& path)
         : path_(path),
-          file_(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr))
+          // The system's function: with UNICODE defined, the headers rename the target's own
+          // CreateFile to CreateFileW too, and that one would be found first in here.
+          file_(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
         if (!file_)
             lastError_ = GetLastError();

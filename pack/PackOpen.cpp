@@ -8,6 +8,7 @@
 #include "base/ProgressWindow.h"
 #include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "base/core/PathText.h"
 #include "document/FileDecoding.h"
 #include "document/ScenePaths.h"
@@ -28,7 +29,7 @@ namespace {
 void ShowBadPackMessage(PackFault fault)
 {
     const std::string text = std::string("パックを開けませんでした。\r\n\r\n") + PackFaultText(fault);
-    MessageBoxA(gApp.form, text.c_str(), "読み込みエラー", MB_OK | MB_ICONERROR);
+    ShowMessageBox(gApp.form, text, "読み込みエラー", MB_OK | MB_ICONERROR);
 }
 
 // error: the system's code for why, 0 when there is none to tell.
@@ -37,7 +38,7 @@ void ShowFolderMessage(const std::string& folder, std::uint32_t error)
     std::string text = "パックを展開するフォルダーに書き込めませんでした。\r\n\r\n" + folder;
     if (error != 0)
         text = ErrorWithSystemText(text, error);
-    MessageBoxA(gApp.form, text.c_str(), "読み込みエラー", MB_OK | MB_ICONERROR);
+    ShowMessageBox(gApp.form, text, "読み込みエラー", MB_OK | MB_ICONERROR);
 }
 
 // What a pack holds at most and the headers and names of its entries: a larger file is no pack.

@@ -12,6 +12,7 @@
 #include "base/ProgressWindow.h"
 #include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
+#include "base/WindowText.h"
 #include "base/core/PathText.h"
 #include "display/LedSign.h"
 #include "document/ScenePaths.h"
@@ -65,7 +66,7 @@ bool PackWithoutMissing(const std::vector<std::string>& missing)
     if (missing.size() > kMissingShown)
         text += "ほか " + std::to_string(missing.size() - kMissingShown) + " 件\r\n";
     text += "\r\nこれらを入れずにパックを保存しますか？";
-    return MessageBoxA(gApp.form, text.c_str(), kCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return ShowMessageBox(gApp.form, text, kCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 PackTime LastWriteTime(const std::string& path)
@@ -182,15 +183,15 @@ bool SaveScenePack(const std::string& path)
     if (!plan.unconvertible.empty()) {
         const std::string text = "次の名前はパックに入れられない文字を含むため、パックで保存できません：\r\n\r\n" +
                                  plan.unconvertible + "\r\n\r\n名前を変えてから、もう一度保存してください。";
-        MessageBoxA(gApp.form, text.c_str(), kCaption, MB_OK | MB_ICONERROR);
+        ShowMessageBox(gApp.form, text, kCaption, MB_OK | MB_ICONERROR);
         return false;
     }
     if (!plan.missing.empty() && !PackWithoutMissing(plan.missing))
         return false;
     const std::uint64_t total = TotalSize(plan.files);
     if (total > kMaxPackBytes) {
-        MessageBoxA(gApp.form, "絵の合計が大きすぎるため、パックにできません（2GBまで）。", kCaption,
-                    MB_OK | MB_ICONERROR);
+        ShowMessageBox(gApp.form, "絵の合計が大きすぎるため、パックにできません（2GBまで）。", kCaption,
+                       MB_OK | MB_ICONERROR);
         return false;
     }
 

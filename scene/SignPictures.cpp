@@ -30,7 +30,7 @@ void RepaintFormForFirstSign(int sign)
 void NotifySettingsDialog(int sign)
 {
     if (gApp.settings)
-        SendMessageA(gApp.settings, kSignPathChangedMessage, static_cast<WPARAM>(sign), 0);
+        SendMessageW(gApp.settings, kSignPathChangedMessage, static_cast<WPARAM>(sign), 0);
 }
 
 }  // namespace

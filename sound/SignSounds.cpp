@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/OwnFiles.h"
+#include "base/WindowText.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundOutput.h"
 
@@ -86,7 +87,7 @@ void ShowSoundFileProblems(HWND owner)
         return;
     gProblemsShown = true;
     const std::string text = SoundProblemsMessage(gLoaded.problems);
-    MessageBoxA(owner, text.c_str(), "読み込みエラー", MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(owner, text, "読み込みエラー", MB_OK | MB_ICONEXCLAMATION);
 }
 
 const SoundSettings& CurrentSoundSettings() { return gSettings; }

@@ -116,7 +116,7 @@ private:
 // Plays until stop is set or the device fails; true when stopped.
 bool PlayUntilStoppedOrLost(HANDLE stop, SoundMixer& mixer, SoundBoardReader& reader)
 {
-    KernelHandle bufferDone(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+    KernelHandle bufferDone(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     WaveOutStream stream;
     if (!bufferDone || !stream.Open(bufferDone.Get()))
         return false;
@@ -183,7 +183,7 @@ void StartSoundOutput(std::shared_ptr<const SoundSet> sounds, int volume)
 {
     StopSoundOutput();
     gVolume = volume;
-    gOutput.stop.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    gOutput.stop.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!gOutput.stop)
         return;
     auto start = std::make_unique<OutputStart>();
