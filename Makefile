@@ -36,10 +36,12 @@ fuzz-smoke: deps
 fuzz: deps
 	@tools/fuzz.sh $${FUZZ_SECONDS:-120}
 
-# Each room includes only the floors below it, and no core includes a Windows header; the
-# second script plants faults in a copy of the sources to show that the check reports them.
+# Each room includes only the floors below it, no core includes a Windows header, and the
+# program calls Windows through the W functions only; the planted script plants faults in a copy
+# of the sources to show that the checks report them.
 check-layers: deps
 	@python3 tools/check-layers.py
+	@python3 tools/check-wide.py
 	@tools/check-layers-planted.sh
 
 test: check-layers fuzz-smoke test-native test-wine

@@ -18,6 +18,9 @@ struct ControlRow {
     int x, y, width, height;
 };
 
+// The up-down control's class as the rows name it (UPDOWN_CLASSW's name, in the rows' narrow text).
+constexpr char kUpDownClass[] = "msctls_updown32";
+
 // What a table does with each control as soon as it exists, before any font goes to it (an
 // up-down's first range, say). Returns whether the control takes the table's font.
 using ControlMade = bool (*)(HWND control, const ControlRow& row);

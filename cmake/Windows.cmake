@@ -11,7 +11,7 @@ endif()
 
 add_library(rolva_shell STATIC ${ROLVA_SHELL_SOURCES})
 target_link_libraries(rolva_shell PUBLIC rolva_core ${ROLVA_SYSTEM_LIBS})
-target_compile_definitions(rolva_shell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
+target_compile_definitions(rolva_shell PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
 target_compile_definitions(rolva_core PUBLIC NOMINMAX)
 
 set(ROLVA_RESOURCE_SCRIPT ${CMAKE_SOURCE_DIR}/resources/Rolva.rc)

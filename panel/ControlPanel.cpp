@@ -74,16 +74,16 @@ const ControlRow kControls[] = {
     {kResetKeyIds[1], "BUTTON", "強", 0, kKeyStyle, 230, 15, 26, 20},
     {kSpeedLabelIds[0], "STATIC", "速度：", 0, kLabelStyle, 12, 132, 30, 12},
     {kSpeedEditIds[0], "EDIT", "0", WS_EX_CLIENTEDGE, kEditStyle, 42, 129, 80, 20},
-    {kSpeedUpDownIds[0], UPDOWN_CLASSA, "", 0, kUpDownStyle, 104, 127, 19, 20},
+    {kSpeedUpDownIds[0], kUpDownClass, "", 0, kUpDownStyle, 104, 127, 19, 20},
     {kIntervalLabelIds[0], "STATIC", "間隔：", 0, kLabelStyle, 12, 158, 30, 12},
     {kIntervalEditIds[0], "EDIT", "0", WS_EX_CLIENTEDGE, kEditStyle, 42, 154, 80, 20},
-    {kIntervalUpDownIds[0], UPDOWN_CLASSA, "", 0, kUpDownStyle, 106, 154, 17, 19},
+    {kIntervalUpDownIds[0], kUpDownClass, "", 0, kUpDownStyle, 106, 154, 17, 19},
     {kSpeedLabelIds[1], "STATIC", "速度：", 0, kLabelStyle, 143, 132, 30, 12},
     {kIntervalLabelIds[1], "STATIC", "間隔：", 0, kLabelStyle, 143, 158, 30, 12},
     {kSpeedEditIds[1], "EDIT", "0", WS_EX_CLIENTEDGE, kEditStyle, 172, 129, 80, 20},
-    {kSpeedUpDownIds[1], UPDOWN_CLASSA, "", 0, kUpDownStyle, 234, 128, 18, 19},
+    {kSpeedUpDownIds[1], kUpDownClass, "", 0, kUpDownStyle, 234, 128, 18, 19},
     {kIntervalEditIds[1], "EDIT", "0", WS_EX_CLIENTEDGE, kEditStyle, 172, 154, 80, 20},
-    {kIntervalUpDownIds[1], UPDOWN_CLASSA, "", 0, kUpDownStyle, 236, 153, 16, 22},
+    {kIntervalUpDownIds[1], kUpDownClass, "", 0, kUpDownStyle, 236, 153, 16, 22},
     {kClearKeyIds[0], "BUTTON", "C", 0, kSideKeyStyle, 41, 104, 26, 20},
     {kClearKeyIds[1], "BUTTON", "C", 0, kSideKeyStyle, 173, 104, 26, 20},
     {kForwardKeyIds[0], "BUTTON", "送", 0, kSideKeyStyle, 100, 62, 26, 20},
@@ -102,7 +102,7 @@ PanelState gPanel;
 // Every control takes the panel's font; an up-down first gets a placeholder range.
 bool ControlPanel_OnControlMade(HWND control, const ControlRow& row)
 {
-    if (std::strcmp(row.windowClass, UPDOWN_CLASSA) == 0) {
+    if (std::strcmp(row.windowClass, kUpDownClass) == 0) {
         SendMessageW(control, UDM_SETRANGE, 0, MAKELPARAM(0, 100));
         SendMessageW(control, UDM_SETPOS, 0, MAKELPARAM(0, 0));
     }

@@ -24,16 +24,16 @@ constexpr DWORD kNumberUpDown = kTimeUpDown | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
 const ControlRow kControls[] = {
     {kLookPageTimeLabelId, "STATIC", "ページの時間：", 0, kChild, 14, 17, 110, 16},
     {kLookPageTimeEditId, "EDIT", "", WS_EX_CLIENTEDGE, kTabStop | ES_RIGHT, 130, 14, 70, 20},
-    {kLookPageTimeUpDownId, UPDOWN_CLASSA, "", 0, kTimeUpDown, 200, 14, 16, 20},
+    {kLookPageTimeUpDownId, kUpDownClass, "", 0, kTimeUpDown, 200, 14, 16, 20},
     {kLookPageTimeUnitId, "STATIC", "秒", 0, kChild, 208, 17, 60, 16},
     {kLookSpeedLabelId, "STATIC", "スクロールの速さ：", 0, kChild, 14, 45, 110, 16},
     {kLookSpeedEditId, "EDIT", "", WS_EX_CLIENTEDGE, kNumber, 130, 42, 70, 20},
-    {kLookSpeedUpDownId, UPDOWN_CLASSA, "", 0, kNumberUpDown, 200, 42, 16, 20},
+    {kLookSpeedUpDownId, kUpDownClass, "", 0, kNumberUpDown, 200, 42, 16, 20},
     {kLookSpeedUnitId, "STATIC", "px/秒", 0, kChild, 208, 45, 60, 16},
     {kLookDotsId, "BUTTON", "LEDの点で表示", 0, kCheck, 14, 76, 200, 20},
     {kLookPitchLabelId, "STATIC", "点の間隔：", 0, kChild, 32, 105, 92, 16},
     {kLookPitchEditId, "EDIT", "", WS_EX_CLIENTEDGE, kNumber, 130, 102, 70, 20},
-    {kLookPitchUpDownId, UPDOWN_CLASSA, "", 0, kNumberUpDown, 200, 102, 16, 20},
+    {kLookPitchUpDownId, kUpDownClass, "", 0, kNumberUpDown, 200, 102, 16, 20},
     {kLookPitchUnitId, "STATIC", "px", 0, kChild, 208, 105, 60, 16},
     {kLookRoundId, "BUTTON", "丸い点", 0, kTabStop | WS_GROUP | BS_AUTORADIOBUTTON, 32, 130, 90, 20},
     {kLookSquareId, "BUTTON", "四角い点", 0, kChild | BS_AUTORADIOBUTTON, 130, 130, 90, 20},
@@ -52,7 +52,7 @@ bool LedLook_OnControlMade(HWND control, const ControlRow& row)
         SendMessageW(control, EM_LIMITTEXT, 4, 0);
     else if (row.id == kLookPitchEditId)
         SendMessageW(control, EM_LIMITTEXT, 2, 0);
-    if (std::strcmp(row.windowClass, UPDOWN_CLASSA) != 0)
+    if (std::strcmp(row.windowClass, kUpDownClass) != 0)
         return true;
     if (row.id == kLookSpeedUpDownId)
         SendMessageW(control, UDM_SETRANGE32, kMinScrollSpeed, kMaxScrollSpeed);

@@ -3,7 +3,7 @@
 # file that includes the top floor, a core that includes <windows.h>, two rooms of one floor that
 # include each other, a room the floor table does not know, two files of one room that include
 # each other, three that do so round a ring, and the same faults spelt otherwise, and expects each
-# to be reported.
+# to be reported; then plants A calls and the system code page for the wide check.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -58,4 +58,24 @@ expect 'document/Planted.cpp'
 expect 'display/PlantedPairA includes display/PlantedPairB, which includes it back'
 expect 'sound/PlantedRing1, sound/PlantedRing2, sound/PlantedRing3 include each other round a ring'
 [ $failures -eq 0 ] && echo "layers: every planted include was reported"
+
+# The wide check on the same unplanted copy, then with A calls planted, one spelt in a comment
+# and a string, which must not count.
+rm -rf "${work:?}"/*
+for room in $rooms; do cp -r "$ROOT/$room" "$work/"; done
+python3 "$ROOT/tools/check-wide.py" "$work" >/dev/null || { echo "wide: the unplanted copy does not pass" >&2; exit 1; }
+printf 'void Planted(HWND w) { SetWindowTextA(w, "x"); }\n' >> "$work/panel/Keypad.cpp"
+printf 'LOGFONTA plantedFont;\n' >> "$work/maker/StripPreview.cpp"
+printf 'int plantedCodePage = CP_ACP;\n' >> "$work/base/WindowFit.cpp"
+printf '// SetWindowTextA in a comment\nconst char* plantedText = "MessageBoxA(";\n' >> "$work/info/AboutWindow.cpp"
+out=$(python3 "$ROOT/tools/check-wide.py" "$work")
+status=$?
+[ -n "${LAYERS_SHOW:-}" ] && echo "$out"
+[ $status -ne 0 ] || { echo "wide: planted A calls passed the check" >&2; failures=$((failures + 1)); }
+expect 'panel/Keypad.cpp'
+expect 'SetWindowTextA is the system code page'
+expect 'LOGFONTA is the system code page'
+expect 'CP_ACP reads text in the system'
+grep -q 'info/AboutWindow.cpp' <<<"$out" && { echo "wide: a comment or a string was taken for a call" >&2; failures=$((failures + 1)); }
+[ $failures -eq 0 ] && echo "wide: every planted A call was reported"
 exit $((failures > 0))

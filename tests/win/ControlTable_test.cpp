@@ -26,7 +26,7 @@ constexpr int kButtonId = 14;
 const ControlRow kRows[] = {
     {kLabelId, "STATIC", "名前：", 0, kChild | SS_RIGHT, 4, 6, 40, 14},
     {kEditId, "EDIT", "0", WS_EX_CLIENTEDGE, kChild | WS_TABSTOP | ES_NUMBER, 48, 4, 60, 20},
-    {kUpDownId, UPDOWN_CLASSA, "", 0, kChild | UDS_AUTOBUDDY | UDS_SETBUDDYINT, 110, 4, 16, 20},
+    {kUpDownId, kUpDownClass, "", 0, kChild | UDS_AUTOBUDDY | UDS_SETBUDDYINT, 110, 4, 16, 20},
     {kButtonId, "BUTTON", "表示", WS_EX_STATICEDGE, kChild | WS_TABSTOP | BS_PUSHBUTTON, 4, 30, 70, 24},
 };
 
