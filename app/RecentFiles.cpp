@@ -22,13 +22,14 @@ namespace {
 RecentList gRecent;
 
 // More than four of the longest paths: anything larger is not a list this program wrote.
-constexpr std::uint32_t kRecentFileMaxBytes = (kRecentPathMaxBytes + 2) * kRecentFileCount;
+constexpr std::uint32_t kRecentFileMaxBytes = 3 + (kRecentPathMaxBytes + 2) * kRecentFileCount;
 
-std::string ReadRecentFileBytes() { return ReadOwnFileText(".recent", kRecentFileMaxBytes); }
+// The list's paths as the program holds them, whichever way the file was written.
+std::string ReadRecentFileText() { return TextFromSavedBytes(ReadOwnFileText(".recent", kRecentFileMaxBytes)); }
 
 // Written whole or not at all, like the settings file, and where it went is told with it at
 // the end of the run.
-void WriteRecentFile() { WriteOwnFileText(".recent", EncodeRecentList(gRecent)); }
+void WriteRecentFile() { WriteOwnFileText(".recent", SavedBytesOfText(EncodeRecentList(gRecent))); }
 
 int ExitItemPosition(HMENU file)
 {
@@ -76,7 +77,7 @@ std::string RecentFilesPath() { return OwnFileBesideExecutable(".recent"); }
 
 void LoadRecentFiles()
 {
-    gRecent = DecodeRecentList(ReadRecentFileBytes(), IsTextLeadByte);
+    gRecent = DecodeRecentList(ReadRecentFileText(), IsTextLeadByte);
     ShowRecentMenu();
 }
 

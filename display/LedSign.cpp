@@ -1,5 +1,7 @@
 #include "display/LedSign.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "base/Dib32.h"
@@ -121,16 +123,26 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
         search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return {};
+    // Sorted by their Shift-JIS names, as the pictures of a folder always were, so that their
+    // order does not depend on how the program holds its texts; a name Shift-JIS lacks a
+    // character of sorts by its own bytes.
+    std::map<std::string, std::string> textOf;  // sorted name -> the program's
     do {
         DirectoryEntry entry;
-        entry.name = NarrowText(found.cFileName);
+        const std::string text = NarrowText(found.cFileName);
+        if (!ShiftJisFromText(text, &entry.name))
+            entry.name = text;
+        textOf.emplace(entry.name, text);
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         entry.isHidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
         entry.isSystem = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
         entries.push_back(std::move(entry));
     } while (FindNextFileW(search, &found));
     FindClose(search);
-    return SortLedFiles(entries, IsTextLeadByte);
+    std::vector<std::string> sorted = SortLedFiles(entries, IsShiftJisLeadByte);
+    for (std::string& name : sorted)
+        name = textOf[name];
+    return sorted;
 }
 
 void ShowLedFrame(int sign, const std::string& path) { ShowLedPages(sign, {path}, std::string()); }

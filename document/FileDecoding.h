@@ -4,12 +4,14 @@
 #include <string>
 
 #include "base/FileStreams.h"
+#include "document/SceneText.h"
 #include "document/core/DataFileReader.h"
 
 namespace rolva {
 
-// Decodes the file at path into the record; false, with nothing decoded, when the file cannot be
-// opened. The file is closed again before this returns.
+// Decodes the file at path into the record, its strings turned into the program's text; false,
+// with nothing decoded, when the file cannot be opened. The file is closed again before this
+// returns.
 template <typename Record, typename Decoder>
 bool DecodeFile(const std::string& path, Decoder decode, Record* record, ReadResult* result)
 {
@@ -17,6 +19,7 @@ bool DecodeFile(const std::string& path, Decoder decode, Record* record, ReadRes
     if (!file.IsOpen())
         return false;
     *result = decode(file, record);
+    TextFromFile(record);
     return true;
 }
 

@@ -88,7 +88,7 @@ std::uint32_t* DibCanvas::Pixels() const
     return pixels_;
 }
 
-TextCache::TextCache(const MakerStyle& style) : face_(WideText(style.face, kShiftJisCodePage)), bold_(style.bold) {}
+TextCache::TextCache(const MakerStyle& style) : face_(WideText(style.face)), bold_(style.bold) {}
 
 HFONT TextCache::Natural(int cellHeight)
 {
@@ -113,7 +113,7 @@ const std::wstring& TextCache::Wide(std::string_view text)
 {
     if (const auto known = wide_.find(text); known != wide_.end())
         return known->second;
-    return wide_.emplace(std::string(text), WideText(text, kShiftJisCodePage)).first->second;
+    return wide_.emplace(std::string(text), WideText(text)).first->second;
 }
 
 int TextCache::Width(HDC dc, std::string_view text, int cellHeight)

@@ -106,8 +106,8 @@ std::string FramesProblem(const FrameList& list, const MakerStyle& style, StripC
 
 bool SaveMakerFile(const std::string& path, const MakerDocument& document, DWORD attributes)
 {
-    const std::string text = EncodeMakerFile(document);
-    return WriteUserFileBytes(path, text.data(), text.size(), attributes) == 0;
+    const std::string bytes = SavedBytesOfText(EncodeMakerFile(document));
+    return WriteUserFileBytes(path, bytes.data(), bytes.size(), attributes) == 0;
 }
 
 // An old frame past the end of a new list, moved out of the sign's sight until the new frames
@@ -346,7 +346,7 @@ bool ReadMakerFile(const std::string& path, MakerDocument& document)
     std::uint32_t read = 0;
     if (size && (!file.Read(bytes.data(), static_cast<std::uint32_t>(size), &read) || read != size))
         return false;
-    auto decoded = DecodeMakerFile(bytes);
+    auto decoded = DecodeMakerFile(TextFromSavedBytes(bytes));
     if (!decoded)
         return false;
     document = std::move(*decoded);

@@ -53,7 +53,12 @@ bool Convert(std::string_view text, UINT from, UINT to, std::string* out)
 
 bool Cp932ToUtf8(std::string_view text, std::string* utf8) { return Convert(text, kShiftJisCodePage, CP_UTF8, utf8); }
 bool Utf8ToSystem(std::string_view utf8, std::string* text) { return Convert(utf8, CP_UTF8, kTextCodePage, text); }
-bool SystemToUtf8(std::string_view text, std::string* utf8) { return Convert(text, kTextCodePage, CP_UTF8, utf8); }
+// A name the pack's scene must hold, and a scene file holds Shift-JIS only.
+bool SystemToUtf8(std::string_view text, std::string* utf8)
+{
+    std::string shiftJis;
+    return ShiftJisFromText(text, &shiftJis) && Convert(text, kTextCodePage, CP_UTF8, utf8);
+}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "base/core/PathText.h"
 #include "display/LedSign.h"
 #include "document/ScenePaths.h"
+#include "document/SceneText.h"
 #include "document/SignDocument.h"
 #include "document/core/DataFileKind.h"
 #include "document/core/LiveLookBlock.h"
@@ -201,7 +202,8 @@ bool SaveScenePack(const std::string& path)
     for (int sign = 0; sign < kSignCount; ++sign)
         scene.fields.signs[sign].picturePath = plan.scene.pictures[sign];
     MemoryByteSink sceneBytes;
-    EncodeVer4Scene(scene, sceneBytes);
+    std::vector<std::string> notTravelling;  // none: the plan refused such names
+    EncodeVer4Scene(SceneForFile(scene, &notTravelling), sceneBytes);
 
     std::string packName;
     if (!SystemPackCodec().systemToUtf8(PathName(path, IsTextLeadByte), &packName))

@@ -4,9 +4,11 @@
 
 #include "base/FileMessages.h"
 #include "base/FileStreams.h"
+#include "base/WindowText.h"
 #include "base/WindowRegistry.h"
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
+#include "document/SceneText.h"
 #include "document/SignDocument.h"
 #include "document/core/LiveLookBlock.h"
 #include "document/core/Ver4File.h"
@@ -17,6 +19,19 @@
 namespace rolva {
 
 namespace {
+
+// Saved, but a name the scene file cannot hold is kept as its short name, which opens on this
+// computer only, or is lost where the drive keeps none.
+void ShowNotTravellingMessage(const std::vector<std::string>& paths)
+{
+    std::string text = "次の名前にはシーンのファイルに書けない文字があるため、短い名前で保存しました。"
+                       "このコンピューターでは開けますが、ほかのコンピューターでは絵が見つからないことがあります"
+                       "（短い名前のない場所の絵は、開いても表示されません）：\r\n\r\n";
+    for (const std::string& path : paths)
+        text += path + "\r\n";
+    text += "\r\n名前を変えてから保存すると、どのコンピューターでも開けます。";
+    ShowMessageBox(gApp.form, text, "保存", MB_OK | MB_ICONWARNING);
+}
 
 // Applies fields 1..fieldsRead of a decoded file in file order, as if each were applied the
 // moment it was read, then the live look after them (the defaults when the file has none).
@@ -156,8 +171,10 @@ void SceneOnScreen(Ver4Scene* onScreen)
 
 bool WriteVer4File(const std::string& path)
 {
-    Ver4Scene scene;
-    SceneOnScreen(&scene);
+    Ver4Scene onScreen;
+    SceneOnScreen(&onScreen);
+    std::vector<std::string> notTravelling;
+    const Ver4Scene scene = SceneForFile(onScreen, &notTravelling);
     const std::uint32_t error = WriteUserFile(path, [&scene](ByteSink& sink) {
         const WriteResult written = EncodeVer4Scene(scene, sink);
         return written.ok ? 0 : written.errorCode;
@@ -167,6 +184,8 @@ bool WriteVer4File(const std::string& path)
         ShowSaveErrorMessage(error);
         return false;
     }
+    if (!notTravelling.empty())
+        ShowNotTravellingMessage(notTravelling);
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace rolva {
 
 namespace {
 
-constexpr char kIdeographicSpace[] = "\x81\x40";  // U+3000 in code page 932
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000 in UTF-8
 
 std::string_view WithoutQuotePair(std::string_view text)
 {
@@ -20,31 +20,30 @@ std::string_view WithoutQuotePair(std::string_view text)
     return text;
 }
 
-// Bytes in the blank at position i (1 or 2), or 0 when no blank starts there. Only called at
-// character boundaries, so 0x81 0x40 is a whole character wherever 0x81 is a lead byte.
-std::size_t BlankAt(std::string_view text, std::size_t i, LeadByteTest isLeadByte)
+// Bytes in the blank at position i (1 or 3), or 0 when no blank starts there. 0xE3 only ever
+// starts a UTF-8 sequence, so the ideographic space is whole wherever it is found.
+std::size_t BlankAt(std::string_view text, std::size_t i)
 {
     if (text[i] == ' ')
         return 1;
-    if (isLeadByte(static_cast<unsigned char>(text[i])) && text.substr(i, 2) == kIdeographicSpace)
-        return 2;
+    if (text.substr(i, kIdeographicSpace.size()) == kIdeographicSpace)
+        return kIdeographicSpace.size();
     return 0;
 }
 
-// Walks forward character by character: looking back from the end could take a trail byte
-// 0x81 and a following '@' (0x40) for an ideographic space.
+// Walks forward character by character, as the path's own splitting does.
 std::string_view TrimBlanks(std::string_view text, LeadByteTest isLeadByte)
 {
     std::size_t begin = 0;
     while (begin < text.size()) {
-        const std::size_t blank = BlankAt(text, begin, isLeadByte);
+        const std::size_t blank = BlankAt(text, begin);
         if (blank == 0)
             break;
         begin += blank;
     }
     std::size_t end = begin;
     for (std::size_t i = begin; i < text.size();) {
-        const std::size_t blank = BlankAt(text, i, isLeadByte);
+        const std::size_t blank = BlankAt(text, i);
         const std::size_t length = blank != 0 ? blank : CharacterLength(text, i, isLeadByte);
         i += length;
         if (blank == 0)

@@ -1,6 +1,5 @@
-// The data file named on the command line: the argument text, which may be quoted once or
-// twice and padded with ASCII or ideographic spaces (in code page 932), reduced to one path.
-// Bytes in the system's code page, read with its lead-byte test.
+// The data file named on the command line: the argument text (the program's UTF-8 text), which
+// may be quoted once or twice and padded with ASCII or ideographic spaces, reduced to one path.
 #pragma once
 
 #include <string>

@@ -6,12 +6,12 @@ namespace rolva {
 
 namespace {
 
-// Shift-JIS full-width forms: the ideographic space, the comma, the digits 0-9.
-constexpr unsigned char kWideLead = 0x81;
-constexpr unsigned char kWideSpace = 0x40;
-constexpr unsigned char kWideComma = 0x43;
-constexpr unsigned char kWideDigitLead = 0x82;
-constexpr unsigned char kWideDigitZero = 0x4F;
+// Full-width forms in the program's UTF-8 text: the ideographic space (E3 80 80), the comma
+// (EF BC 8C) and the digits 0-9 (EF BC 90 to EF BC 99).
+constexpr std::string_view kWideSpace = "\xE3\x80\x80";
+constexpr std::string_view kWideComma = "\xEF\xBC\x8C";
+constexpr std::string_view kWideDigitStart = "\xEF\xBC";
+constexpr unsigned char kWideDigitZero = 0x90;
 
 bool IsSeparator(unsigned char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
@@ -32,17 +32,18 @@ std::optional<std::vector<std::int32_t>> ParseFrameSequence(std::string_view tex
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const std::string_view rest = text.substr(i);
+        const unsigned char third = rest.size() > 2 ? static_cast<unsigned char>(rest[2]) : 0;
         int digit = -1;
         bool separator = IsSeparator(c);
         if (c >= '0' && c <= '9') {
             digit = c - '0';
-        } else if (c == kWideDigitLead && next >= kWideDigitZero && next < kWideDigitZero + 10) {
-            digit = next - kWideDigitZero;
-            ++i;
-        } else if (c == kWideLead && (next == kWideSpace || next == kWideComma)) {
+        } else if (rest.substr(0, 2) == kWideDigitStart && third >= kWideDigitZero && third < kWideDigitZero + 10) {
+            digit = third - kWideDigitZero;
+            i += 2;
+        } else if (rest.substr(0, 3) == kWideSpace || rest.substr(0, 3) == kWideComma) {
             separator = true;
-            ++i;
+            i += 2;
         }
         if (digit >= 0) {
             // Capped so a long run of digits cannot overflow; the cap is past every valid frame.

@@ -22,11 +22,14 @@ struct Separator {
 };
 
 // The first separator at or after from: a tab, '|', or the full-width bar, which is what a
-// Japanese input method types for '|'.
+// Japanese input method types for '|'. The bar starts at a double-byte character, or, in UTF-8
+// text, at a sequence's first byte (0xC0 and above), which no other byte is taken for.
 Separator FindSeparator(std::string_view line, std::size_t from, LeadByteTest isLeadByte, std::string_view wideBar)
 {
     for (std::size_t i = from; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0xC0 && !isLeadByte(byte) && !wideBar.empty() && line.compare(i, wideBar.size(), wideBar) == 0)
+            return {i, wideBar.size()};
         if (isLeadByte(byte) && i + 1 < line.size()) {
             if (!wideBar.empty() && line.compare(i, wideBar.size(), wideBar) == 0)
                 return {i, wideBar.size()};

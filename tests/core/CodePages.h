@@ -1,5 +1,7 @@
-// Lead-byte tests of the code pages the core tests read text in, as the system's
-// IsDBCSLeadByteEx answers them: Shift-JIS (932) and a single-byte Western page (1252).
+// Lead-byte tests of the texts the core tests read, as the program answers them: Shift-JIS (932)
+// as the system's IsDBCSLeadByteEx does, a single-byte Western page (1252), and the program's
+// own UTF-8 text, in which no byte leads another that could be a separator. Literals are UTF-8;
+// Shift-JIS bytes are written as escapes.
 #pragma once
 
 namespace rolva::test {
@@ -10,5 +12,7 @@ inline bool IsLeadByte932(unsigned char byte)
 }
 
 inline bool IsLeadByte1252(unsigned char) { return false; }
+
+inline bool IsLeadByteUtf8(unsigned char) { return false; }
 
 }  // namespace rolva::test

@@ -8,7 +8,8 @@
 namespace rolva {
 namespace {
 
-// Literals are Shift-JIS here: "　" is 0x81 0x40, "メ" 0x83 0x81, "＝" 0x81 0x81, "院" 0x89 0x40.
+// The program's text is UTF-8: "　" is E3 80 80, and "メ" (E3 83 A1), "＝" (EF BC 9D) and "院"
+// (E9 99 A2) hold bytes that are part of the ideographic space in other orders.
 TEST(CommandLinePath, ReducesTheArgumentTextToOnePathAndItsReader)
 {
     const struct {
@@ -36,19 +37,19 @@ TEST(CommandLinePath, ReducesTheArgumentTextToOnePathAndItsReader)
         {" 　 C:\\bus.rv4 　", "C:\\bus.rv4", DataFileKind::Ver4},
         {"\"　C:\\bus.rv4 \"", "C:\\bus.rv4", DataFileKind::Ver4},
         {"C:\\a　b\\bus.rv4", "C:\\a　b\\bus.rv4", DataFileKind::Ver4},
-        // Trail bytes 0x81 and 0x40 next to '@' or blanks are never half of an ideographic space.
+        // Bytes of other characters next to '@' or blanks are never part of an ideographic space.
         {"C:\\メ@", "C:\\メ@", DataFileKind::None},
         {"C:\\＝@　", "C:\\＝@", DataFileKind::None},
         {"　院\\院　", "院\\院", DataFileKind::None},
         {"C:\\表.rv4 ", "C:\\表.rv4", DataFileKind::Ver4},
-        {"C:\\a\x81", "C:\\a\x81", DataFileKind::None},  // a lead byte cut off at the end
+        {"C:\\a\xE3\x80", "C:\\a\xE3\x80", DataFileKind::None},  // a space cut off at the end
         // Outer quotes take the last byte whatever it is.
         {"\"C:\\bus.rv4", "C:\\bus.rv", DataFileKind::None},
         {"C:\\bus.txt", "C:\\bus.txt", DataFileKind::None},
         {"C:\\bus.rv4 C:\\tram.rv4", "C:\\bus.rv4 C:\\tram.rv4", DataFileKind::Ver4},  // one path only
     };
     for (const auto& c : cases) {
-        const std::string path = CommandLinePath(c.arguments, test::IsLeadByte932);
+        const std::string path = CommandLinePath(c.arguments, test::IsLeadByteUtf8);
         EXPECT_EQ(c.path, path) << "[" << c.arguments << "]";
         EXPECT_EQ(c.kind, DataFileKindOf(path)) << "[" << c.arguments << "]";
     }

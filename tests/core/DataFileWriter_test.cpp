@@ -24,7 +24,7 @@ TEST(DataFileWriter, StringsAreTheirCountAndTheTextUpToItsFirstZero)
         {"", Le32(0)},
         {"ab", Concat({Le32(2), Text("ab")})},
         {std::string("ab\0cd", 5), Concat({Le32(2), Text("ab")})},
-        {"表", Concat({Le32(2), {0x95, 0x5C}})},
+        {"\x95\x5C", Concat({Le32(2), {0x95, 0x5C}})},  // 表 in Shift-JIS: the trail byte is a backslash
     };
     for (const Case& c : cases) {
         MemoryByteSink sink;

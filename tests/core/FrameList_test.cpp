@@ -45,8 +45,9 @@ TEST(ParseFrameList, NeverSplitsADoubleByteCharacterWhoseTrailIsABarOrBackslash)
     EXPECT_EQ(kSo, list.frames[0].sub);
     EXPECT_EQ(kPo, list.frames[0].label);
 
-    // Real Japanese text, converted by the compiler: "ポート" has a bar byte, "表町" a backslash.
-    const FrameList words = ParseFrameList("ポートアイランド|表町|快速", test::IsLeadByte932);
+    // The program's own text is UTF-8, where no byte of a Japanese character is a bar or a
+    // backslash.
+    const FrameList words = ParseFrameList("ポートアイランド|表町|快速", test::IsLeadByteUtf8, "｜");
     ASSERT_EQ(1u, words.frames.size());
     EXPECT_EQ(std::string("ポートアイランド"), words.frames[0].main);
     EXPECT_EQ(std::string("表町"), words.frames[0].sub);
@@ -89,8 +90,8 @@ TEST(ParseFrameList, AFullWidthBarSeparatesAsTheNarrowOneDoes)
         EXPECT_EQ(c.sub, list.frames[0].sub) << c.line;
         EXPECT_EQ(c.label, list.frames[0].label) << c.line;
     }
-    // Typed in Japanese: the compiler writes the same bytes.
-    const FrameList words = ParseFrameList("ポートアイランド｜Port Island｜快速", test::IsLeadByte932);
+    // Typed in Japanese into the program, whose text is UTF-8: its full-width bar separates.
+    const FrameList words = ParseFrameList("ポートアイランド｜Port Island｜快速", test::IsLeadByteUtf8, "｜");
     EXPECT_EQ(std::string("ポートアイランド"), words.frames[0].main);
     EXPECT_EQ("Port Island", words.frames[0].sub);
     EXPECT_EQ(std::string("快速"), words.frames[0].label);

@@ -19,8 +19,9 @@ TEST(FrameSequence, ReadsNumbersBetweenBlanksAndCommas)
         {"  7 ", {7}},
         {"1,2,,3\t4\r\n5", {1, 2, 3, 4, 5}},
         {"007 32767", {7, 32767}},
-        {"\x82\x50\x82\x4F\x81\x40\x82\x52", {10, 3}},  // full-width "10　3"
-        {"4\x81\x43" "2", {4, 2}},                          // full-width comma
+        {"１０　３", {10, 3}},  // full-width digits and space
+        {"4，2", {4, 2}},      // full-width comma
+        {"９，　９", {9, 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -33,7 +34,7 @@ TEST(FrameSequence, ReadsNumbersBetweenBlanksAndCommas)
 TEST(FrameSequence, RefusesAnythingElse)
 {
     for (const char* text : {"", "   ", ",", "1 -2", "1.5", "a", "3 x", "32768", "99999999999999999999",
-                             "\x82\x60", "\x82"}) {
+                             "Ａ", "\xEF\xBC", "\xEF\xBC\x9A", "\xE3\x80"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseFrameSequence(text).has_value());
     }

@@ -7,13 +7,12 @@
 namespace rolva {
 namespace {
 
-// The labels are Shift-JIS bytes; 表 has the trail byte 0x5C, which must survive compilation.
-TEST(SignKindLabel, GivesShiftJisLabelsAndNothingForUnknownKinds)
+// The labels are the program's UTF-8 text, as the kind lists show them.
+TEST(SignKindLabel, GivesTheLabelsAndNothingForUnknownKinds)
 {
-    EXPECT_EQ(std::string("\x96\x8B\x8E\xAE"), SignKindLabel(0));
-    EXPECT_EQ(std::string("LED\x95\x97"), SignKindLabel(1));
-    EXPECT_EQ(std::string("\x8E\x67\x97\x70\x82\xB5\x82\xC8\x82\xA2\x81\x69\x94\xF1\x95\x5C\x8E\xA6\x81\x6A"),
-              SignKindLabel(2));
+    EXPECT_EQ(std::string("幕式"), SignKindLabel(0));
+    EXPECT_EQ(std::string("LED風"), SignKindLabel(1));
+    EXPECT_EQ(std::string("使用しない（非表示）"), SignKindLabel(2));
     EXPECT_EQ(nullptr, SignKindLabel(3));
     EXPECT_EQ(nullptr, SignKindLabel(255));
 }

@@ -31,7 +31,7 @@ int SignField(int sign, Ver4SignField field)
 Ver4Record SampleRecord()
 {
     Ver4Record record;
-    record.backgroundPath = "b表";  // Shift-JIS 62 95 5C: the trail byte is a backslash
+    record.backgroundPath = "b\x95\x5C";  // "b表" in Shift-JIS: the trail byte is a backslash
     record.formWidth = 640;
     record.formHeight = -2;
     record.signs[0] = {SignKind::Led, 77, 26, 123, 57, 0x12345, 5000, 50, "p1"};
@@ -53,7 +53,7 @@ const std::vector<FieldAt>& SampleLayout()
     static const std::vector<FieldAt> layout = {
         {kVer4MagicField, 0, Concat({Le32(14), Text("Rolva4DataFile")}), 4, nullptr},
         {kVer4BackgroundPathField, 18, {3, 0, 0, 0, 0x62, 0x95, 0x5C}, 4,
-         [](const Ver4Record& r) { return r.backgroundPath == "b表"; }},
+         [](const Ver4Record& r) { return r.backgroundPath == "b\x95\x5C"; }},
         {kVer4FormWidthField, 25, {0x80, 0x02, 0, 0}, 4, [](const Ver4Record& r) { return r.formWidth == 640; }},
         {kVer4FormHeightField, 29, {0xFE, 0xFF, 0xFF, 0xFF}, 4, [](const Ver4Record& r) { return r.formHeight == -2; }},
         {SignField(0, Ver4SignField::Kind), 33, {0x01}, 1,

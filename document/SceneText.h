@@ -1,0 +1,27 @@
+// The strings of the scene files (.rv4, .rv3, .rvd) are Shift-JIS on every system, so that a
+// scene crosses machines of any language; the program's strings are UTF-8. A decoded record is
+// turned into the program's text once, as it is read, and a record to write into the file's as
+// it is written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/core/LiveLookBlock.h"
+#include "document/core/SettingsFile.h"
+#include "document/core/Ver3File.h"
+
+namespace rolva {
+
+void TextFromFile(Ver4Scene* scene);
+void TextFromFile(Ver3Record* record);
+void TextFromFile(DigitalVer3Record* record);
+inline void TextFromFile(SettingsRecord*) {}  // numbers only
+
+// The scene with its paths as Shift-JIS. A path with a character Shift-JIS lacks is stored as
+// the short name Windows keeps for it, which still opens here; without one it is stored with
+// '?' for the character and cannot be opened. Each such path (as the program holds it) is
+// added to notTravelling.
+Ver4Scene SceneForFile(const Ver4Scene& scene, std::vector<std::string>* notTravelling);
+
+}  // namespace rolva
