@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
@@ -315,6 +317,55 @@ TEST_F(SettingsDialogTest, TipsSitOnTheArrowsAndButtonsButNotOnTheFieldsOrTheSec
     }
     for (int id : {kKindListIds[1], kFramesEditIds[0], kFormWidthEditId, kBackgroundPathId, kCloseId, kHelpId})
         EXPECT_EQ(0u, tips.count(id)) << id;
+}
+
+// Read back through the W functions, the dialog's texts are the program's Japanese ones whatever
+// the system's code page: its title, every label, group and button, and each sign's kinds.
+TEST_F(SettingsDialogTest, ItsTextsReadBackAsTheJapaneseOnes)
+{
+    Open();
+    EXPECT_EQ("設定", test::TextOf(dialog_));
+    std::vector<std::pair<int, const char*>> texts = {
+        {kFormGroupId, "フォーム"},
+        {kBackgroundLabelId, "背景の画像："},
+        {kBackgroundBrowseId, "参照..."},
+        {kBackgroundDeleteId, "削除"},
+        {kFormWidthLabelId, "幅："},
+        {kFormHeightLabelId, "高さ："},
+        {kSignColumnIds[0], "1つ目の方向幕"},
+        {kSignColumnIds[1], "2つ目の方向幕"},
+        {kCloseId, "閉じる(&C)"},
+        {kHelpId, "？Help"},
+    };
+    for (int sign = 0; sign < kSignCount; ++sign) {
+        texts.insert(texts.end(), {
+                                      {kKindLabelIds[sign], "方向幕の種類："},
+                                      {kPictureLabelIds[sign], "方向幕画像："},
+                                      {kPictureBrowseIds[sign], "参照..."},
+                                      {kPictureDeleteIds[sign], "削除"},
+                                      {kLeftLabelIds[sign], "左："},
+                                      {kTopLabelIds[sign], "上："},
+                                      {kWidthLabelIds[sign], "幅："},
+                                      {kHeightLabelIds[sign], "高さ："},
+                                      {kFramesLabelIds[sign], "原稿用の幕の枚数(LED用は1枚だけです)"},
+                                      {kCornerLabelIds[sign], "カドの丸み："},
+                                      {kCopyTemplateIds[sign], "原稿をコピー"},
+                                      {kMakeStripIds[sign], "幕の作成..."},
+                                      {kLedLookIds[sign], "LEDの表示..."},
+                                  });
+    }
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(text, Text(id)) << id;
+
+    // The first sign cannot be hidden.
+    const std::vector<std::string> kinds[kSignCount] = {{"幕式", "LED風"}, {"幕式", "LED風", "使用しない（非表示）"}};
+    for (int sign = 0; sign < kSignCount; ++sign) {
+        HWND list = Item(kKindListIds[sign]);
+        std::vector<std::string> offered;
+        for (int i = 0; i < SendMessageW(list, CB_GETCOUNT, 0, 0); ++i)
+            offered.push_back(test::ComboEntryText(list, i));
+        EXPECT_EQ(kinds[sign], offered) << sign;
+    }
 }
 
 TEST_F(SettingsDialogTest, OpeningAndClosingLeavesNoGdiObjectBehind)

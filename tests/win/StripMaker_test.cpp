@@ -306,6 +306,56 @@ TEST_F(StripMakerTest, OpensCentredOverTheFormAndInsideTheWorkArea)
     }
 }
 
+// Read back through the W functions, the maker's texts are the program's Japanese ones whatever
+// the system's code page: the title and the output's label for a roll sign and an LED-style one,
+// every fixed label and button, and the LED looks offered.
+TEST_F(StripMakerTest, ItsTextsReadBackAsTheJapaneseOnes)
+{
+    const struct {
+        int id;
+        const char* text;
+    } fixed[] = {
+        {kMakerListLabelId, "幕の一覧（1行に1枚。行き先|2行目|種別。｜やタブも可）："},
+        {kMakerFaceLabelId, "書体："},
+        {kMakerBoldId, "太字"},
+        {kMakerFrameLineId, "上端の線"},
+        {kMakerTextColourId, "文字色..."},
+        {kMakerBackColourId, "背景色..."},
+        {kMakerLedLabelId, "LEDの見た目："},
+        {kMakerPitchLabelId, "点の大きさ："},
+        {kMakerLabelsLabelId, "種別の色（種別=RRGGBB、1行に1つ）："},
+        {kMakerOutputBrowseId, "参照..."},
+        {kMakerWriteId, "作成"},
+        {kMakerCloseId, "閉じる"},
+    };
+    const std::vector<std::string> looks = {"なし", "丸い点・オレンジ", "四角い点・オレンジ", "丸い点・フルカラー",
+                                            "四角い点・フルカラー"};
+    const struct {
+        int sign;
+        SignKind kind;
+        const char* title;
+        const char* outputLabel;
+    } signs[] = {
+        {0, SignKind::Roll, "幕の作成 - 1つ目の方向幕", "出力先のBMPファイル："},
+        {1, SignKind::Led, "幕の作成 - 2つ目の方向幕", "出力先のフォルダー（001.bmp、002.bmp…を書きます）："},
+    };
+    for (const auto& s : signs) {
+        SCOPED_TRACE(s.title);
+        gDocument.signs[s.sign].kind = static_cast<std::uint8_t>(s.kind);
+        Open(s.sign);
+        EXPECT_EQ(s.title, test::TextOf(maker_));
+        EXPECT_EQ(s.outputLabel, Text(kMakerOutputLabelId));
+        for (const auto& f : fixed)
+            EXPECT_EQ(f.text, Text(f.id)) << f.id;
+        HWND lookList = GetDlgItem(maker_, kMakerLedListId);
+        std::vector<std::string> offered;
+        for (int i = 0; i < SendMessageW(lookList, CB_GETCOUNT, 0, 0); ++i)
+            offered.push_back(test::ComboEntryText(lookList, i));
+        EXPECT_EQ(looks, offered);
+        Close();
+    }
+}
+
 TEST_F(StripMakerTest, AVeryLongNameIsCondensedIntoItsFrameNotCut)
 {
     Open();
