@@ -3,11 +3,13 @@
 # Idempotent: when every package and the locales the tests run under are present it returns at once.
 set -euo pipefail
 
+# The IPA fonts stand in for the program's Japanese faces in the tests' prefix (tools/fonts.reg),
+# and DejaVu is the face Wine draws a missing Western face in, linked there to the IPA one.
 packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   wine wine32:i386 wine64 xvfb xauth locales
-  fonts-ipafont fonts-ipafont-gothic imagemagick x11-apps x11-utils xdotool
+  fonts-ipafont fonts-ipafont-gothic fonts-dejavu-core imagemagick x11-apps x11-utils xdotool
   cmake g++ googletest fp-utils clang libclang-rt-14-dev zip unzip python3
   libz-mingw-w64-dev zlib1g-dev
 )

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -427,6 +427,33 @@ TEST_F(SceneFilesTest, RecentFilesHoldFourMoveAReopenedOneUpAndSurviveARestart)
     const std::vector<std::string> reread = FileMenuTexts();
     EXPECT_EQ(menu.size() - 2, reread.size());
     EXPECT_TRUE(EndsWith(reread[reread.size() - 4], "\\1.rv4"));
+}
+
+// Scenes named in Japanese in a folder named in Japanese are written under exactly those names,
+// as the W functions find them whatever the system's code page, and open again from them with
+// the recent-files item naming them: kanji, half-width katakana, and a character whose second
+// byte is the path separator's.
+TEST_F(SceneFilesTest, ScenesNamedInJapaneseAreSavedAndOpenedUnderTheirNames)
+{
+    const std::string folder = PathOf("方向幕");
+    ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
+    int left = 60;
+    for (const char* name : {"東京駅.rv4", "ｺﾝﾄﾛｰﾙ.rv4", "表示.rv4"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "\\" + name;
+        SetSignLeft(0, ++left);
+        ASSERT_TRUE(WriteVer4File(path));
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str())) << "written under another name";
+        SetSignLeft(0, 10);
+        OpenDataFile(path);
+        EXPECT_EQ(left, SignLeft(0)) << "the file opened";
+        ASSERT_FALSE(RecentFiles().empty());
+        EXPECT_EQ(path, RecentFiles().front());
+        const std::vector<std::string> menu = FileMenuTexts();
+        EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [&](const std::string& text) {
+            return EndsWith(text, "\\" + std::string(name));
+        })) << "no recent-files item names it";
+    }
 }
 
 TEST_F(SceneFilesTest, MissingRecentFileLeavesTheListWithAMessage)
