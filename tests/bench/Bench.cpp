@@ -122,7 +122,8 @@ void WriteFrameFile(const std::string& path)
     static const unsigned char kBmp[] = {
         'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
         0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0};
-    HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, kBmp, sizeof kBmp, &written, nullptr);
     CloseHandle(file);
@@ -303,7 +304,8 @@ void WriteStripedBmp(const std::string& path, int width, int height)
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (i % static_cast<std::size_t>(width)) / 8 % 2 ? 0xFF8000u : 0x202020u;
     const std::vector<std::uint8_t> bytes = EncodeBmp24(pixels.data(), width, height, width);
-    HANDLE out = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(out);
@@ -455,7 +457,8 @@ void WriteBitmapAsBmp(HBITMAP bitmap, const std::string& path, int top, int widt
     if (!part || !CopyBitmapPixels(bitmap, 0, top, part.Get(), width, height))
         return;
     const std::vector<std::uint8_t> bytes = EncodeBmp24(pixels, width, height, width);
-    HANDLE out = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(out);

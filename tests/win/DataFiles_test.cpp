@@ -688,8 +688,8 @@ TEST_F(DataFilesTest, AFileThatCannotBeReplacedKeepsItsBytes)
             ASSERT_TRUE(SetFileAttributesW(WideText(file).c_str(), FILE_ATTRIBUTE_READONLY));
         } else {
             // Open without letting anyone delete or rename it, for longer than a save waits.
-            held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(INVALID_HANDLE_VALUE, held);
         }
         {
@@ -709,8 +709,8 @@ TEST_F(DataFilesTest, AFileLetGoOfWhileSavingIsReplaced)
     const std::string file = PathOf("busy.rv4");
     WriteFileBytes(file, std::string(500, 'x'));
     // A scanner that holds the file for a moment, as they do right after a file is written.
-    HANDLE held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     struct Release {
         static DWORD WINAPI After100Ms(LPVOID handle)

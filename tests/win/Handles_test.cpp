@@ -163,7 +163,10 @@ struct FileKind : NothingLeft {
 
 struct ChangeNotificationKind : NothingLeft {
     using Holder = ChangeNotificationHandle;
-    static HANDLE Make() { return FindFirstChangeNotificationW(WideText(test::TempFolder()).c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME); }
+    static HANDLE Make()
+    {
+        return FindFirstChangeNotificationW(WideText(test::TempFolder()).c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+    }
     static bool Alive(HANDLE h) { return KernelHandleAlive(h); }
 };
 

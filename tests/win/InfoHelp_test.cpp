@@ -19,6 +19,17 @@ using test::TextOf;
 constexpr char kViewerClass[] = "HH Parent";
 constexpr char kHelpTitle[] = "Rolva ヘルプ";  // the title the help file itself carries
 
+// The help file's texts are code page 932 bytes, which the viewer reads in the system's code
+// page: only under a Japanese Windows does the title show as written.
+std::wstring HelpTitleAsShown() { return WideText(kHelpTitle, GetACP()); }
+
+std::wstring ViewerTitle(HWND viewer)
+{
+    wchar_t title[256] = {};
+    GetWindowTextW(viewer, title, 256);
+    return title;
+}
+
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
 
 BOOL CALLBACK CollectViewer(HWND window, LPARAM found)
@@ -77,7 +88,7 @@ TEST_F(HelpFile, F1OnTheFormAndTheTopicsItemOpenItInTheViewer)
         PumpMessages();
         HWND viewer = HelpViewer();
         ASSERT_TRUE(viewer);
-        EXPECT_EQ(kHelpTitle, TextOf(viewer));
+        EXPECT_EQ(HelpTitleAsShown(), ViewerTitle(viewer));
         CloseHelpViewer();
         EXPECT_EQ(nullptr, HelpViewer());
     }

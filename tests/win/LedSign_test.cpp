@@ -24,7 +24,8 @@ using test::RemoveTree;
 // A 4 x 4 bitmap file of one colour.
 void WriteText(const std::string& path)
 {
-    HANDLE h = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(h, "text", 4, &written, nullptr);
     CloseHandle(h);

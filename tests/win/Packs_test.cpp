@@ -117,7 +117,8 @@ protected:
         const std::string samples = test::FixturePath("..\\..\\samples");
         for (const char* name : {"demo.rv4", "bus.jpg", "strip.bmp", "led\\01.bmp", "led\\02.bmp", "led\\03.bmp",
                                  "led\\04.bmp", "led\\05.bmp", "led\\06.bmp", "led\\07.bmp", "led\\08.bmp"})
-            ASSERT_TRUE(CopyFileW(WideText(samples + "\\" + name).c_str(), WideText(scene_ + "\\" + name).c_str(), FALSE)) << name;
+            ASSERT_TRUE(CopyFileW(WideText(samples + "\\" + name).c_str(), WideText(scene_ + "\\" + name).c_str(), FALSE))
+                << name;
         pack_ = root_ + "\\demo.rvp";
         packs_ = root_ + "\\user\\Packs";
     }

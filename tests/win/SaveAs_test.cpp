@@ -71,7 +71,8 @@ TEST_F(SaveAsTest, AnExistingSceneIsReplacedOnlyAfterTheQuestionAnsweredYes)
             EXPECT_EQ(kOldBytes, bytes);
         else
             EXPECT_TRUE(IsScene(bytes)) << bytes.size();
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(PathOf(c.typed)).c_str())) << "nothing under the typed name";
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(PathOf(c.typed)).c_str()))
+            << "nothing under the typed name";
     }
 }
 

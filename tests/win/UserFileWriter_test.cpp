@@ -39,7 +39,8 @@ protected:
     // The target's contents, read after clearing read-only so the fixture can read and remove it.
     std::string Contents() const
     {
-        SetFileAttributesW(WideText(target_).c_str(), GetFileAttributesW(WideText(target_).c_str()) & ~FILE_ATTRIBUTE_READONLY);
+        const std::wstring target = WideText(target_);
+        SetFileAttributesW(target.c_str(), GetFileAttributesW(target.c_str()) & ~FILE_ATTRIBUTE_READONLY);
         return test::ReadFileBytes(target_);
     }
 
