@@ -57,14 +57,15 @@ run ja_JP.UTF-8 win_tests "$fixtures"
 run ja_JP.UTF-8 e2e_driver "$exe"
 run en_US.UTF-8 win_tests "$fixtures"
 run en_US.UTF-8 e2e_driver "$exe"
-# The tests that read back the program's texts: its windows, menus, controls and message boxes,
-# a file named in Japanese, and the end-to-end runs that find windows by their titles.
+# Under a Chinese and a Korean Windows, the tests that read back the program's texts (its menus,
+# windows, controls and message boxes), draw Japanese in a Western face, and save, open and name
+# on the command line scenes named in Japanese.
 textTests='FormStartup.*:ControlPanelTest.IsA270By211WindowWithACaptionOnly:ControlPanelTest.EveryControl*'
 textTests+=':SettingsDialogTest.ItsTexts*:StripMakerTest.ItsTexts*:About.*:CommandsTest.ExitAnswered*'
 textTests+=':SceneFilesTest.ScenesNamedInJapanese*:MakerTextFaces.*'
 for lang in zh_CN.UTF-8 ko_KR.UTF-8; do
   run $lang win_tests "$fixtures" --gtest_filter="$textTests"
-  run $lang e2e_driver "$exe" --gtest_filter='Program.FirstStart*:Program.SettingsTheProgramsFolderRefuses*'
+  run $lang e2e_driver "$exe" --gtest_filter='Program.FirstStart*:Program.DataFileNamedInJapanese*'
 done
 
 # One closing count over every run of the Windows test programs.

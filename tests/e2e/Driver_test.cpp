@@ -498,6 +498,27 @@ TEST(Program, CommandLineFileWithAnotherEndingIsLeftAlone)
     EXPECT_TRUE(IsWindowEnabled(program.Panel()));
 }
 
+// A data file named in Japanese, in a folder named in Japanese, opens from the command line
+// whatever the system's code page: kanji, half-width katakana, and a character whose second byte
+// is the path separator's.
+TEST(Program, DataFileNamedInJapaneseOnTheCommandLineOpens)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+    } cases[] = {{"方向幕", "東京駅.rv4"}, {"ｺﾝﾄﾛｰﾙ", "表示.rv4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string scene = program.AddFile(c.folder, c.name, Ver4Scene(520, 400));
+        program.Start("\"" + scene + "\"");
+        ASSERT_TRUE(program.Form());
+        EXPECT_EQ(520, OuterSize(program.Form()).cx);
+        EXPECT_EQ(400, OuterSize(program.Form()).cy);
+        EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 0)) << "read without a message";
+    }
+}
+
 // A close request to the disabled Form while a modal window is up, as Task Manager (WM_CLOSE)
 // or the taskbar (SC_CLOSE) sends it: either it asks and Yes ends the program as a normal exit
 // does, or it is refused and the program goes on as it was. No process outlives its windows.
