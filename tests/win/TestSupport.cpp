@@ -195,24 +195,17 @@ void SetItemTextOf(HWND dialog, int id, std::string_view text)
     SetDlgItemTextW(dialog, id, WideText(text).c_str());
 }
 
-namespace {
-
-std::string EntryText(HWND box, int index, UINT lengthMessage, UINT textMessage)
+std::string ComboEntryText(HWND combo, int index)
 {
-    const LRESULT length = SendMessageW(box, lengthMessage, static_cast<WPARAM>(index), 0);
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0)
         return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT got = SendMessageW(box, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    const LRESULT got =
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
     return NarrowText(text);
 }
-
-}  // namespace
-
-std::string ComboEntryText(HWND combo, int index) { return EntryText(combo, index, CB_GETLBTEXTLEN, CB_GETLBTEXT); }
-
-std::string ListEntryText(HWND list, int index) { return EntryText(list, index, LB_GETTEXTLEN, LB_GETTEXT); }
 
 LRESULT AddComboEntry(HWND combo, std::string_view text)
 {
@@ -270,18 +263,15 @@ namespace {
 
 struct FindContext {
     DWORD process;
-    const char* className;
-    const char* title;  // nullptr: any
     HWND found;
 };
 
-BOOL CALLBACK MatchOwnWindow(HWND window, LPARAM context)
+BOOL CALLBACK MatchOwnDialog(HWND window, LPARAM context)
 {
     FindContext& find = *reinterpret_cast<FindContext*>(context);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == find.process && IsWindowVisible(window) && ClassOf(window) == find.className &&
-        (!find.title || TextOf(window) == find.title)) {
+    if (process == find.process && IsWindowVisible(window) && ClassOf(window) == "#32770") {
         find.found = window;
         return FALSE;
     }
@@ -290,14 +280,12 @@ BOOL CALLBACK MatchOwnWindow(HWND window, LPARAM context)
 
 }  // namespace
 
-HWND FindOwnWindow(const char* className, const char* title)
+HWND FindOwnDialog()
 {
-    FindContext find{GetCurrentProcessId(), className, title, nullptr};
-    EnumWindows(MatchOwnWindow, reinterpret_cast<LPARAM>(&find));
+    FindContext find{GetCurrentProcessId(), nullptr};
+    EnumWindows(MatchOwnDialog, reinterpret_cast<LPARAM>(&find));
     return find.found;
 }
-
-HWND FindOwnDialog() { return FindOwnWindow("#32770", nullptr); }
 
 HGLOBAL DroppedFiles(const std::vector<std::string>& paths, POINT point)
 {

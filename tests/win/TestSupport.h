@@ -136,9 +136,8 @@ std::string TextOf(HWND window);  // a window's title, a control's contents
 void SetTextOf(HWND window, std::string_view text);
 std::string ItemTextOf(HWND dialog, int id);
 void SetItemTextOf(HWND dialog, int id, std::string_view text);
-// An entry of a combo box's or a list box's list; empty for none.
+// An entry of a combo box's list; empty for none.
 std::string ComboEntryText(HWND combo, int index);
-std::string ListEntryText(HWND list, int index);
 // Adds an entry to a combo box's list; its index.
 LRESULT AddComboEntry(HWND combo, std::string_view text);
 // A menu item's label, the item named by command or by position as flags say (MF_BYCOMMAND,
@@ -148,9 +147,6 @@ std::string MenuItemText(HMENU menu, UINT item, UINT flags);
 void ReplaceSelection(HWND edit, std::string_view text, bool undoable);
 // Whether two texts (class names, paths) are the same but for the case of their letters.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
-// A visible top-level window of this process with the class and the title (nullptr: any), or
-// NULL.
-HWND FindOwnWindow(const char* className, const char* title);
 
 // Pixel of the window as it shows on screen, in its client coordinates.
 COLORREF ScreenPixel(HWND window, int x, int y);
