@@ -46,6 +46,14 @@ using namespace rolva;
 
 namespace {
 
+// The system's temporary folder, with its closing backslash.
+std::string TempFolder()
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return NarrowText(temp);
+}
+
 double Now()
 {
     LARGE_INTEGER count, frequency;
@@ -71,8 +79,8 @@ double TimedRoll(int sign, int fromFrame, const char* toFrame, const char* speed
         if (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0)
             break;
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
     }
     return Now() - start;
 }
@@ -114,7 +122,8 @@ void WriteFrameFile(const std::string& path)
     static const unsigned char kBmp[] = {
         'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
         0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0};
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, kBmp, sizeof kBmp, &written, nullptr);
     CloseHandle(file);
@@ -122,15 +131,13 @@ void WriteFrameFile(const std::string& path)
 
 std::string MakeFolder(int files)
 {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "rolva-bench-" + std::to_string(files);
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = TempFolder() + "rolva-bench-" + std::to_string(files);
+    CreateDirectoryW(WideText(folder).c_str(), nullptr);
     for (int i = 0; i < files; ++i) {
         char name[32];
         snprintf(name, sizeof name, "\\frame%05d.bmp", i);
         const std::string path = folder + name;
-        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        if (GetFileAttributesW(WideText(path).c_str()) == INVALID_FILE_ATTRIBUTES)
             WriteFrameFile(path);
     }
     return folder;
@@ -144,8 +151,8 @@ HBITMAP MakeTextStrip(int width, int frameHeight, int frames)
     HBITMAP strip = CreateCompatibleBitmap(screen.Get(), width, frameHeight * frames);
     MemoryDc memory(screen.Get());
     ScopedSelect selectStrip(memory.Get(), strip);
-    FontHandle font(CreateFontA(frameHeight * 2 / 3, 0, 0, 0, FW_BOLD, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0,
-                                ANTIALIASED_QUALITY, 0, "ＭＳ ゴシック"));
+    FontHandle font(CreateFontW(frameHeight * 2 / 3, 0, 0, 0, FW_BOLD, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0,
+                                ANTIALIASED_QUALITY, 0, WideText("ＭＳ ゴシック").c_str()));
     ScopedSelect selectFont(memory.Get(), font.Get());
     SetBkMode(memory.Get(), TRANSPARENT);
     for (int i = 0; i < frames; ++i) {
@@ -153,7 +160,7 @@ HBITMAP MakeTextStrip(int width, int frameHeight, int frames)
         BrushHandle background(CreateSolidBrush(i % 2 ? RGB(0, 40, 120) : RGB(20, 20, 20)));
         FillRect(memory.Get(), &frame, background.Get());
         SetTextColor(memory.Get(), i % 2 ? RGB(255, 255, 255) : RGB(255, 150, 0));
-        DrawTextA(memory.Get(), kNames[i % 6], -1, &frame, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawTextW(memory.Get(), WideText(kNames[i % 6]).c_str(), -1, &frame, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     return strip;
 }
@@ -180,9 +187,7 @@ void BenchClip()
     request.frames = {0, 4};
     request.fps = 50;
     request.holdMs = 720;
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + "rolva-bench-clip.gif";
+    const std::string path = TempFolder() + "rolva-bench-clip.gif";
     NoCancel progress;
     const double start = Now();
     const ClipResult result = ExportClip(request, path, progress);
@@ -194,7 +199,7 @@ void BenchClip()
     printf("GIF clip, 10 s of a 200 x 57 roll at 50 fps: written in %.0f ms (%.1f x real time), %llu bytes, "
            "%d GIF frames\n",
            elapsed, 10000.0 / elapsed, static_cast<unsigned long long>(result.bytes), result.gifFrames);
-    DeleteFileA(path.c_str());
+    DeleteFileW(WideText(path).c_str());
 
     const std::string wav = SoundTrackPath(path);
     ClipScene scene;
@@ -204,7 +209,7 @@ void BenchClip()
     const double trackMs = Now() - trackStart;
     printf("sound track of that clip: %s in %.0f ms (%.0f x real time; goal 20 x)\n",
            trackError ? "not written" : "written", trackMs, 10000.0 / trackMs);
-    DeleteFileA(wav.c_str());
+    DeleteFileW(WideText(wav).c_str());
     ResetSign(0);
     gSignViews[0].pictureBitmap.Reset();
 }
@@ -270,25 +275,25 @@ void BenchStripMaker()
     HWND maker = CreateModalWindow(gApp.form, "Maker", 0);
     HWND edit = GetDlgItem(maker, kMakerListId);
     HWND preview = GetDlgItem(maker, kMakerPreviewId);
-    SetWindowTextA(edit, list.c_str());
+    SetWindowTextW(edit, WideText(list).c_str());
     // One typed character: the edit changes, the dialog parses the list again and the preview
     // draws its visible frames.
     const int keys = 20;
     WindowDc screen(preview);
     const double typeStart = Now();
     for (int i = 0; i < keys; ++i) {
-        SendMessageA(edit, EM_SETSEL, 0, 0);
-        SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(i % 2 ? "x" : "y"));
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(i % 2 ? L"x" : L"y"));
         DrawPreview(preview, screen.Get());
     }
     printf("strip maker: preview redraw after a key, 999-frame list: %.1f ms (target under 50 ms)\n",
            (Now() - typeStart) / keys);
-    SetWindowTextA(edit, "");  // nothing typed is left to ask about on closing, with no one to answer
-    SendMessageA(maker, WM_CLOSE, 0, 0);
+    SetWindowTextW(edit, L"");  // nothing typed is left to ask about on closing, with no one to answer
+    SendMessageW(maker, WM_CLOSE, 0, 0);
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message != WM_QUIT)
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
     }
 }
 
@@ -299,7 +304,8 @@ void WriteStripedBmp(const std::string& path, int width, int height)
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (i % static_cast<std::size_t>(width)) / 8 % 2 ? 0xFF8000u : 0x202020u;
     const std::vector<std::uint8_t> bytes = EncodeBmp24(pixels.data(), width, height, width);
-    HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(out);
@@ -329,8 +335,8 @@ void TakeMessagesFor(double ms)
 {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(ms) + 1, QS_ALLINPUT);
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
 }
 
 // Both signs scroll a page five times their width, one at each speed; the program takes its
@@ -425,10 +431,8 @@ void BenchLedDotLookSwitch(const std::string& folder)
 
 void BenchLedPages()
 {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "rolva-bench-led-pages";
-    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string folder = TempFolder() + "rolva-bench-led-pages";
+    CreateDirectoryW(WideText(folder).c_str(), nullptr);
     // Frames: 0 still, 1 a page 1000 px wide, 2 and 3 still frames of the sign's size.
     WriteStripedBmp(folder + "\\000.bmp", 200, 57);
     WriteStripedBmp(folder + "\\001.bmp", 1000, 57);
@@ -453,7 +457,8 @@ void WriteBitmapAsBmp(HBITMAP bitmap, const std::string& path, int top, int widt
     if (!part || !CopyBitmapPixels(bitmap, 0, top, part.Get(), width, height))
         return;
     const std::vector<std::uint8_t> bytes = EncodeBmp24(pixels, width, height, width);
-    HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(out);
@@ -462,7 +467,7 @@ void WriteBitmapAsBmp(HBITMAP bitmap, const std::string& path, int top, int widt
 std::uint64_t FileSize(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(WideText(path).c_str(), GetFileExInfoStandard, &data))
         return 0;
     return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
@@ -471,13 +476,11 @@ std::uint64_t FileSize(const std::string& path)
 // from the pack twice (unpacked, then from the folder it was unpacked to).
 void BenchPack()
 {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string root = std::string(temp) + "rolva-bench-pack";
-    CreateDirectoryA(root.c_str(), nullptr);
+    const std::string root = TempFolder() + "rolva-bench-pack";
+    CreateDirectoryW(WideText(root).c_str(), nullptr);
     const std::string stripPath = root + "\\strip999.bmp";
     const std::string ledFolder = root + "\\led1000";
-    CreateDirectoryA(ledFolder.c_str(), nullptr);
+    CreateDirectoryW(WideText(ledFolder).c_str(), nullptr);
     std::uint64_t pictures = 0;
     {
         const int width = 200, height = 57;
@@ -535,11 +538,11 @@ void BenchPack()
 
 int main(int argc, char** argv)
 {
-    if (!StartApplication(GetModuleHandleA(nullptr)))
+    if (!StartApplication(GetModuleHandleW(nullptr)))
         return 1;
     // The splash would keep the Form and the panel disabled for its five seconds.
     if (gApp.splash)
-        SendMessageA(gApp.splash, WM_CLOSE, 0, 0);
+        SendMessageW(gApp.splash, WM_CLOSE, 0, 0);
     // "bench led" measures the live LED signs alone, "bench pack" the scene pack's figures.
     const std::string only = argc > 1 ? argv[1] : "";
     if (only == "led" || only == "pack") {

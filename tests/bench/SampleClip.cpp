@@ -26,10 +26,10 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || !StartApplication(GetModuleHandleA(nullptr)))
+    if (argc != 3 || !StartApplication(GetModuleHandleW(nullptr)))
         return 1;
     if (gApp.splash)
-        SendMessageA(gApp.splash, WM_CLOSE, 0, 0);
+        SendMessageW(gApp.splash, WM_CLOSE, 0, 0);
     OpenDataFile(argv[1]);
     ClipRequest request;
     request.subject = ClipSubject::WholeScene;

@@ -2,6 +2,7 @@
 // places, the settings file (and its per-user place when the program's folder refuses it), a
 // roll from the keypad, the confirmed exit, and the data file named on the command line.
 #include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,11 +19,54 @@ namespace {
 
 std::string gExe;  // the Rolva.exe under test
 
+// The program's texts are code page 932 bytes, and so are this driver's literals, whatever the
+// system's code page is: the driver reads and gives every text through the W functions and
+// converts it in that code page, so a comparison means the same under any system language.
+constexpr UINT kTextCodePage = 932;
+
+std::wstring WideText(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(kTextCodePage, 0, text.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(kTextCodePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string NarrowText(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::string narrow(
+        static_cast<std::size_t>(WideCharToMultiByte(kTextCodePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(kTextCodePage, 0, text.data(), size, narrow.data(), static_cast<int>(narrow.size()), nullptr,
+                        nullptr);
+    return narrow;
+}
+
 std::string ClassOf(HWND window)
 {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return NarrowText(name);
+}
+
+std::string TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return NarrowText(text);
+}
+
+std::string ItemTextOf(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
+
+void SetItemTextOf(HWND dialog, int id, const std::string& text)
+{
+    SetDlgItemTextW(dialog, id, WideText(text).c_str());
 }
 
 RECT OuterRect(HWND window)
@@ -47,12 +90,8 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param)
     GetWindowThreadProcessId(window, &process);
     if (process != search.process || !IsWindowVisible(window) || ClassOf(window) != search.className)
         return TRUE;
-    if (search.text) {
-        char text[256] = {};
-        GetWindowTextA(window, text, sizeof text);
-        if (std::strcmp(text, search.text) != 0)
-            return TRUE;
-    }
+    if (search.text && TextOf(window) != search.text)
+        return TRUE;
     search.found = window;
     return FALSE;
 }
@@ -73,24 +112,24 @@ class Program {
 public:
     Program()
     {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-e2e";
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder_ = NarrowText(temp) + "rolva-e2e";
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         exe_ = folder_ + "\\Rolva.exe";
-        CopyFileA(gExe.c_str(), exe_.c_str(), FALSE);
+        CopyFileW(WideText(gExe).c_str(), WideText(exe_).c_str(), FALSE);
     }
     ~Program()
     {
         Kill();
         for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-            if (!DeleteFileA(file->c_str()))
-                RemoveDirectoryA(file->c_str());
+            if (!DeleteFileW(WideText(*file).c_str()))
+                RemoveDirectoryW(WideText(*file).c_str());
         }
-        DeleteFileA(exe_.c_str());
-        SetFileAttributesA(IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);  // a test may make it read-only
-        DeleteFileA(IniPath().c_str());
-        RemoveDirectoryA(folder_.c_str());
+        DeleteFileW(WideText(exe_).c_str());
+        SetFileAttributesW(WideText(IniPath()).c_str(), FILE_ATTRIBUTE_NORMAL);  // a test may make it read-only
+        DeleteFileW(WideText(IniPath()).c_str());
+        RemoveDirectoryW(WideText(folder_).c_str());
     }
 
     std::string IniPath() const { return folder_ + "\\Rolva.ini"; }
@@ -99,10 +138,10 @@ public:
     std::string AddFile(const std::string& subFolder, const std::string& name, const std::vector<char>& bytes)
     {
         const std::string folder = folder_ + "\\" + subFolder;
-        if (CreateDirectoryA(folder.c_str(), nullptr))
+        if (CreateDirectoryW(WideText(folder).c_str(), nullptr))
             files_.push_back(folder);
         const std::string path = folder + "\\" + name;
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         DWORD put = 0;
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
         CloseHandle(file);
@@ -116,19 +155,20 @@ public:
     // keeps both disabled for five seconds; unless kept, it is closed and waited for.
     void Start(const std::string& arguments = "", Splash splash = Splash::Close)
     {
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::string command = "\"" + exe_ + "\"";
         if (!arguments.empty())
             command += " " + arguments;
-        ASSERT_TRUE(CreateProcessA(exe_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder_.c_str(), &startup, &process_));
+        std::wstring commandLine = WideText(command);  // CreateProcessW may write into it
+        ASSERT_TRUE(CreateProcessW(WideText(exe_).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   WideText(folder_).c_str(), &startup, &process_));
         CloseHandle(process_.hThread);
         form_ = WaitForWindow("NORMAL0", "RolvaVer4");
         panel_ = WaitForWindow("NORMALDLG", "ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ");
         splash_ = WaitForWindow("NORMALDLG", "");
         if (splash == Splash::Close && splash_) {
-            PostMessageA(splash_, WM_CLOSE, 0, 0);
+            PostMessageW(splash_, WM_CLOSE, 0, 0);
             WaitForSplashToGo();
         }
     }
@@ -143,7 +183,7 @@ public:
                 return false;
             Sleep(50);
         }
-        return SendMessageTimeoutA(form_, WM_NULL, 0, 0, SMTO_NORMAL, limitMs, nullptr) != 0;
+        return SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, limitMs, nullptr) != 0;
     }
 
     // Looks at least once, also with no time to wait.
@@ -167,9 +207,8 @@ public:
         HWND box = WaitForWindow("#32770", nullptr);
         if (!box)
             return "";
-        char caption[128] = {};
-        GetWindowTextA(box, caption, sizeof caption);
-        SendMessageA(GetDlgItem(box, button), BM_CLICK, 0, 0);
+        const std::string caption = TextOf(box);
+        SendMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
         return caption;
     }
 
@@ -212,7 +251,7 @@ private:
 std::vector<int> ReadInts(const std::string& path)
 {
     std::vector<int> values;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return values;
     int value = 0;
@@ -279,7 +318,7 @@ ULONGLONG Ticks(const FILETIME& time)
 
 void WriteInts(const std::string& path, const std::vector<int>& values)
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file = CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD put = 0;
     WriteFile(file, values.data(), static_cast<DWORD>(values.size() * 4), &put, nullptr);
     CloseHandle(file);
@@ -300,7 +339,7 @@ TEST(Program, FirstStartPlacesTheWindowsAndCloseWithYesSavesThemAndExitsWithZero
     EXPECT_EQ((screen.right - (panel.right - panel.left)) / 2, panel.left);
     EXPECT_EQ((screen.bottom - (panel.bottom - panel.top)) / 2, panel.top);
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
     const std::vector<int> saved = ReadInts(program.IniPath());
@@ -323,13 +362,13 @@ TEST(Program, SavedPlacesComeBackAndNoKeepsTheProgramRunning)
     EXPECT_EQ(600, panel.left);
     EXPECT_EQ(200, panel.top);
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDNO));
     EXPECT_EQ(static_cast<DWORD>(STILL_ACTIVE), program.WaitForExit(500));
     EXPECT_TRUE(IsWindowEnabled(program.Panel()));
     EXPECT_EQ((std::vector<int>{40, 30, 500, 420, 600, 200}), ReadInts(program.IniPath())) << "No writes nothing";
 
-    PostMessageA(program.Form(), WM_COMMAND, 1091, 0);  // File > Exit
+    PostMessageW(program.Form(), WM_COMMAND, 1091, 0);  // File > Exit
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
 }
@@ -340,16 +379,14 @@ TEST(Program, KeypadRollsTheFirstSignAndExitStopsARollingSign)
     program.Start();
     ASSERT_TRUE(program.Panel());
     HWND panel = program.Panel();
-    SetDlgItemTextA(panel, 1033, "20");  // speed: slow enough to be caught rolling
-    SendMessageA(GetDlgItem(panel, 1008 + 4), BM_CLICK, 0, 0);
-    char display[16] = {};
-    GetDlgItemTextA(panel, 1002, display, sizeof display);
-    EXPECT_STREQ("4", display);
-    SendMessageA(GetDlgItem(panel, 1019), BM_CLICK, 0, 0);
+    SetItemTextOf(panel, 1033, "20");  // speed: slow enough to be caught rolling
+    SendMessageW(GetDlgItem(panel, 1008 + 4), BM_CLICK, 0, 0);
+    EXPECT_EQ("4", ItemTextOf(panel, 1002));
+    SendMessageW(GetDlgItem(panel, 1019), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntilWindow(GetDlgItem(panel, 1019), IsWindowEnabled, false)) << "ON is disabled while rolling";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel, 1018))) << "強 stays enabled";
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
 }
@@ -365,9 +402,9 @@ TEST(Program, YesWhileBothSignsRollEndsBothRollsBeforeTheSettingsAreWritten)
     HWND panel = program.Panel();
     const std::vector<DWORD> before = ThreadsOf(program.ProcessId());
     for (int sign : {0, 1}) {
-        SetDlgItemTextA(panel, speedEdits[sign], "20");
-        SendMessageA(GetDlgItem(panel, nineKeys[sign]), BM_CLICK, 0, 0);
-        SendMessageA(GetDlgItem(panel, onKeys[sign]), BM_CLICK, 0, 0);
+        SetItemTextOf(panel, speedEdits[sign], "20");
+        SendMessageW(GetDlgItem(panel, nineKeys[sign]), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(panel, onKeys[sign]), BM_CLICK, 0, 0);
         ASSERT_FALSE(IsWindowEnabled(GetDlgItem(panel, onKeys[sign]))) << "sign " << sign << " is not rolling";
     }
     std::vector<HANDLE> started;
@@ -379,11 +416,11 @@ TEST(Program, YesWhileBothSignsRollEndsBothRollsBeforeTheSettingsAreWritten)
     }
     ASSERT_GE(started.size(), 2u) << "the two roll threads";
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
     WIN32_FILE_ATTRIBUTE_DATA ini{};
-    ASSERT_TRUE(GetFileAttributesExA(program.IniPath().c_str(), GetFileExInfoStandard, &ini));
+    ASSERT_TRUE(GetFileAttributesExW(WideText(program.IniPath()).c_str(), GetFileExInfoStandard, &ini));
 
     std::vector<DWORD> ownCodes;
     for (HANDLE thread : started) {
@@ -408,7 +445,7 @@ TEST(Program, DataFileNamedOnTheCommandLineOpensOnceTheSplashHasGone)
     const std::string scene = program.AddFile("scenes with blanks", "bus stop.Rv4", Ver4Scene(520, 400));
     program.Start("\"" + scene + "\"", Program::Splash::Keep);
     ASSERT_TRUE(program.SplashWindow()) << "the splash stands at start";
-    EXPECT_NE(0, GetWindowLongA(program.SplashWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_NE(0, GetWindowLongW(program.SplashWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(IsWindowEnabled(program.Form()));
     EXPECT_FALSE(IsWindowEnabled(program.Panel()));
     EXPECT_EQ(450, OuterSize(program.Form()).cx) << "the file waits for the splash";
@@ -445,7 +482,7 @@ TEST(Program, ABadPackOnTheCommandLineGetsItsMessageAndTheProgramGoesOn)
     program.Start("\"" + pack + "\"");
     HWND box = program.WaitForWindow("#32770", nullptr, 5000);
     ASSERT_NE(nullptr, box) << "one message";
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(450, OuterSize(program.Form()).cx);
     EXPECT_TRUE(IsWindow(program.Form()));
 }
@@ -459,6 +496,27 @@ TEST(Program, CommandLineFileWithAnotherEndingIsLeftAlone)
     EXPECT_EQ(450, OuterSize(program.Form()).cy);
     EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 0)) << "ignored without a message";
     EXPECT_TRUE(IsWindowEnabled(program.Panel()));
+}
+
+// A data file named in Japanese, in a folder named in Japanese, opens from the command line
+// whatever the system's code page: kanji, half-width katakana, and a character whose second byte
+// is the path separator's.
+TEST(Program, DataFileNamedInJapaneseOnTheCommandLineOpens)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+    } cases[] = {{"方向幕", "東京駅.rv4"}, {"ｺﾝﾄﾛｰﾙ", "表示.rv4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program;
+        const std::string scene = program.AddFile(c.folder, c.name, Ver4Scene(520, 400));
+        program.Start("\"" + scene + "\"");
+        ASSERT_TRUE(program.Form());
+        EXPECT_EQ(520, OuterSize(program.Form()).cx);
+        EXPECT_EQ(400, OuterSize(program.Form()).cy);
+        EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 0)) << "read without a message";
+    }
 }
 
 // A close request to the disabled Form while a modal window is up, as Task Manager (WM_CLOSE)
@@ -485,26 +543,26 @@ TEST(Program, CloseRequestWhileAModalWindowIsUpEndsTheProgramAfterYesOrIsRefused
         WriteInts(program.IniPath(), {40, 30, 500, 420, 600, 200});
         program.Start();
         ASSERT_TRUE(program.Form());
-        PostMessageA(program.Form(), WM_COMMAND, c.command, 0);
+        PostMessageW(program.Form(), WM_COMMAND, c.command, 0);
         HWND modal = program.WaitForWindow("NORMALDLG", c.title);
         ASSERT_TRUE(modal);
         ASSERT_TRUE(WaitUntilWindow(program.Form(), IsWindowEnabled, false));
 
-        PostMessageA(program.Form(), c.message, c.wParam, 0);
+        PostMessageW(program.Form(), c.message, c.wParam, 0);
         if (!c.asks) {
             EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 1000));
             EXPECT_EQ(static_cast<DWORD>(STILL_ACTIVE), program.WaitForExit(0));
             EXPECT_TRUE(IsWindowVisible(modal)) << "refused: the modal window goes on";
             // The panel comes back once the nested loop has ended: a message posted sooner
             // would meet the loop's own WM_QUIT still waiting.
-            PostMessageA(modal, WM_CLOSE, 0, 0);
+            PostMessageW(modal, WM_CLOSE, 0, 0);
             ASSERT_TRUE(WaitUntilWindow(program.Panel(), IsWindowEnabled, true));
-            PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+            PostMessageW(program.Form(), WM_CLOSE, 0, 0);
         }
         // Waited for by its caption, which the box may get a moment after it shows.
         HWND question = program.WaitForWindow("#32770", "終了の確認");
         ASSERT_TRUE(question);
-        SendMessageA(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(question, IDYES), BM_CLICK, 0, 0);
         EXPECT_EQ(0u, program.WaitForExit(5000)) << "no process left without windows";
         EXPECT_EQ((std::vector<int>{40, 30, 500, 420, 600, 200}), ReadInts(program.IniPath()));
     }
@@ -573,13 +631,13 @@ TEST(Program, ClosingTheMakerAndTheSettingsInAnyWayNeverEndsTheProgram)
         ASSERT_TRUE(program.Form());
         HWND settings = nullptr;
         if (c.fromSettings) {
-            PostMessageA(program.Form(), WM_COMMAND, kSettingsCommand, 0);
+            PostMessageW(program.Form(), WM_COMMAND, kSettingsCommand, 0);
             settings = program.WaitForWindow("NORMALDLG", "設定");
             ASSERT_TRUE(settings);
             HWND button = GetDlgItem(settings, kMakeStripButton);
-            PostMessageA(settings, WM_COMMAND, MAKEWPARAM(kMakeStripButton, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+            PostMessageW(settings, WM_COMMAND, MAKEWPARAM(kMakeStripButton, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         } else {
-            PostMessageA(program.Form(), WM_COMMAND, kMakerCommand, 0);
+            PostMessageW(program.Form(), WM_COMMAND, kMakerCommand, 0);
         }
         HWND maker = program.WaitForWindow("NORMALDLG", "幕の作成 - 1つ目の方向幕");
         ASSERT_TRUE(maker);
@@ -589,16 +647,16 @@ TEST(Program, ClosingTheMakerAndTheSettingsInAnyWayNeverEndsTheProgram)
         if (makerFirst) {
             switch (c.maker) {
             case Close::Button:
-                SendMessageA(GetDlgItem(maker, kMakerClose), BM_CLICK, 0, 0);
+                SendMessageW(GetDlgItem(maker, kMakerClose), BM_CLICK, 0, 0);
                 break;
             case Close::Request:
-                PostMessageA(maker, WM_CLOSE, 0, 0);
+                PostMessageW(maker, WM_CLOSE, 0, 0);
                 break;
             case Close::Escape:
             case Close::EscapeInField: {
                 HWND field = GetDlgItem(maker, c.maker == Close::Escape ? kMakerList : kMakerPitch);
-                PostMessageA(field, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-                PostMessageA(field, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+                PostMessageW(field, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+                PostMessageW(field, WM_KEYUP, VK_ESCAPE, 0xC0010001);
                 break;
             }
             }
@@ -609,9 +667,9 @@ TEST(Program, ClosingTheMakerAndTheSettingsInAnyWayNeverEndsTheProgram)
                 ASSERT_TRUE(WaitUntilWindow(settings, IsWindowEnabled, true)) << "the settings stay disabled";
             }
             if (c.settings == Close::Button)
-                SendMessageA(GetDlgItem(settings, kSettingsClose), BM_CLICK, 0, 0);
+                SendMessageW(GetDlgItem(settings, kSettingsClose), BM_CLICK, 0, 0);
             else
-                PostMessageA(settings, WM_CLOSE, 0, 0);
+                PostMessageW(settings, WM_CLOSE, 0, 0);
         }
         EXPECT_TRUE(WaitUntilWindow(maker, IsWindowVisible, false)) << "the maker stays open";
         EXPECT_TRUE(!settings || WaitUntilWindow(settings, IsWindowVisible, false)) << "the settings stay open";
@@ -620,7 +678,7 @@ TEST(Program, ClosingTheMakerAndTheSettingsInAnyWayNeverEndsTheProgram)
         EXPECT_TRUE(WaitUntilWindow(program.Form(), IsWindowEnabled, true));
         EXPECT_TRUE(WaitUntilWindow(program.Panel(), IsWindowEnabled, true));
         EXPECT_TRUE(OtherWindowsOf(program).empty()) << "a window was left behind";
-        PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+        PostMessageW(program.Form(), WM_CLOSE, 0, 0);
         EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
         EXPECT_EQ(0u, program.WaitForExit());
     }
@@ -648,19 +706,19 @@ TEST(Program, TheMakersMenuOpensItForTheSignChosen)
         const std::string scene = program.AddFile("scenes", "two signs.rv4", Ver4Scene(520, 400, c.secondKind));
         program.Start("\"" + scene + "\"");
         ASSERT_TRUE(program.Form());
-        PostMessageA(program.Form(), WM_COMMAND, c.command, 0);
+        PostMessageW(program.Form(), WM_COMMAND, c.command, 0);
         if (c.title) {
             HWND maker = program.WaitForWindow("NORMALDLG", c.title);
             ASSERT_TRUE(maker);
             EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 0)) << "asked which sign";
-            PostMessageA(maker, WM_CLOSE, 0, 0);
+            PostMessageW(maker, WM_CLOSE, 0, 0);
             EXPECT_TRUE(WaitUntilWindow(maker, IsWindowVisible, false));
         } else {
             EXPECT_EQ(nullptr, program.WaitForWindow("NORMALDLG", "幕の作成 - 2つ目の方向幕", 1000));
             EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 0));
         }
         EXPECT_TRUE(WaitUntilWindow(program.Panel(), IsWindowEnabled, true));
-        PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+        PostMessageW(program.Form(), WM_CLOSE, 0, 0);
         EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
         EXPECT_EQ(0u, program.WaitForExit());
     }
@@ -673,21 +731,21 @@ TEST(Program, ACloseRequestUnderTheMakerAsksAndEndsOnlyOnYes)
     Program program;
     program.Start();
     ASSERT_TRUE(program.Form());
-    PostMessageA(program.Form(), WM_COMMAND, 1092, 0);
+    PostMessageW(program.Form(), WM_COMMAND, 1092, 0);
     HWND settings = program.WaitForWindow("NORMALDLG", "設定");
     ASSERT_TRUE(settings);
-    PostMessageA(settings, WM_COMMAND, MAKEWPARAM(1111, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(settings, 1111)));
+    PostMessageW(settings, WM_COMMAND, MAKEWPARAM(1111, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(settings, 1111)));
     HWND maker = program.WaitForWindow("NORMALDLG", "幕の作成 - 1つ目の方向幕");
     ASSERT_TRUE(maker);
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDNO));
     EXPECT_EQ(static_cast<DWORD>(STILL_ACTIVE), program.WaitForExit(1000));
     EXPECT_TRUE(IsWindowVisible(maker));
     EXPECT_TRUE(IsWindowVisible(settings));
     EXPECT_FALSE(IsWindowEnabled(settings)) << "the maker is still modal over the settings";
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit(5000));
 }
@@ -699,10 +757,10 @@ TEST(Program, MinimisedExitStoresTheRestoredPlacesAndTheNextStartShowsThem)
     WriteInts(program.IniPath(), places);
     program.Start();
     ASSERT_TRUE(program.Form());
-    PostMessageA(program.Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    PostMessageW(program.Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     ASSERT_TRUE(WaitUntilWindow(program.Form(), IsIconic, true));
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
     EXPECT_EQ(places, ReadInts(program.IniPath())) << "the places it comes back to, not the minimised ones";
@@ -716,7 +774,7 @@ TEST(Program, MinimisedExitStoresTheRestoredPlacesAndTheNextStartShowsThem)
     EXPECT_EQ(50, form.top);
     EXPECT_EQ(480, form.right - form.left);
     EXPECT_EQ(400, form.bottom - form.top);
-    PostMessageA(program.Form(), WM_COMMAND, 1091, 0);
+    PostMessageW(program.Form(), WM_COMMAND, 1091, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
 }
@@ -727,20 +785,20 @@ class PerUserFolder {
 public:
     PerUserFolder()
     {
-        char local[MAX_PATH] = {};
-        SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local);
-        folder_ = std::string(local) + "\\Rolva";
-        hadFolder_ = GetFileAttributesA(folder_.c_str()) != INVALID_FILE_ATTRIBUTES;
+        wchar_t local[MAX_PATH] = {};
+        SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local);
+        folder_ = NarrowText(local) + "\\Rolva";
+        hadFolder_ = GetFileAttributesW(WideText(folder_).c_str()) != INVALID_FILE_ATTRIBUTES;
         before_ = ReadInts(IniPath());
-        DeleteFileA(IniPath().c_str());
+        DeleteFileW(WideText(IniPath()).c_str());
     }
     ~PerUserFolder()
     {
-        DeleteFileA(IniPath().c_str());
+        DeleteFileW(WideText(IniPath()).c_str());
         if (!before_.empty())
             WriteInts(IniPath(), before_);
         if (!hadFolder_)
-            RemoveDirectoryA(folder_.c_str());
+            RemoveDirectoryW(WideText(folder_).c_str());
     }
 
     const std::string& Folder() const { return folder_; }
@@ -759,9 +817,8 @@ std::string AcknowledgeBox(const Program& program, const char* caption, DWORD li
     HWND box = program.WaitForWindow("#32770", caption, limitMs);
     if (!box)
         return "";
-    char text[1024] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // a message box's text control
-    SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    const std::string text = ItemTextOf(box, 0xFFFF);  // a message box's text control
+    SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     return text;
 }
 
@@ -771,13 +828,13 @@ TEST(Program, SettingsTheProgramsFolderRefusesAreKeptPerUserWithOneMessageAndRea
     PerUserFolder perUser;
     const std::vector<int> shipped = {40, 30, 500, 420, 600, 200};
     WriteInts(program.IniPath(), shipped);
-    SetFileAttributesA(program.IniPath().c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW(WideText(program.IniPath()).c_str(), FILE_ATTRIBUTE_READONLY);
 
     program.Start();
     ASSERT_TRUE(program.Form());
     EXPECT_EQ(40, OuterRect(program.Form()).left) << "read from beside the program";
     SetWindowPos(program.Form(), nullptr, 70, 60, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ("設定（ウィンドウの位置と最近使ったファイル）をプログラムと同じフォルダーに保存できないため、"
               "次のフォルダーに保存しました。\r\n\r\n" +
@@ -793,7 +850,7 @@ TEST(Program, SettingsTheProgramsFolderRefusesAreKeptPerUserWithOneMessageAndRea
     ASSERT_TRUE(program.Form());
     EXPECT_EQ(70, OuterRect(program.Form()).left);
     EXPECT_EQ(60, OuterRect(program.Form()).top);
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     EXPECT_EQ(0u, program.WaitForExit());
 }
@@ -802,7 +859,7 @@ RECT WorkAreaNear(HWND window)
 {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
     return info.rcWork;
 }
 
@@ -826,14 +883,14 @@ TEST(Program, ABrokenSoundFileIsNamedOnceAndRollAndExitAreAsInSilence)
     EXPECT_EQ(nullptr, program.WaitForWindow("#32770", nullptr, 1000)) << "one message only";
 
     HWND panel = program.Panel();
-    SetDlgItemTextA(panel, 1033, "2");
-    SetDlgItemTextA(panel, 1036, "50");
-    SendMessageA(GetDlgItem(panel, 1008 + 3), BM_CLICK, 0, 0);
-    SendMessageA(GetDlgItem(panel, 1019), BM_CLICK, 0, 0);
+    SetItemTextOf(panel, 1033, "2");
+    SetItemTextOf(panel, 1036, "50");
+    SendMessageW(GetDlgItem(panel, 1008 + 3), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(panel, 1019), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntilWindow(GetDlgItem(panel, 1019), IsWindowEnabled, false)) << "rolling";
     EXPECT_TRUE(WaitUntilWindow(GetDlgItem(panel, 1019), IsWindowEnabled, true)) << "the roll ended";
 
-    PostMessageA(program.Form(), WM_CLOSE, 0, 0);
+    PostMessageW(program.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ("終了の確認", program.AnswerMessageBox(IDYES));
     const DWORD start = GetTickCount();
     EXPECT_EQ(0u, program.WaitForExit());
@@ -859,11 +916,11 @@ TEST(Program, StoredPlacesOnNoMonitorAreBroughtBackOntoTheScreen)
 // The manifest the exe carries (type 24, id 1), read from the file without running it.
 std::string ManifestOf(const std::string& exe)
 {
-    HMODULE image = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE image = LoadLibraryExW(WideText(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!image)
         return std::string();
     std::string text;
-    if (HRSRC found = FindResourceA(image, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
+    if (HRSRC found = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
         HGLOBAL loaded = LoadResource(image, found);
         const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
         if (bytes)
@@ -901,9 +958,16 @@ TEST(ExeManifest, StatesLevelSystemsAndGdiScalingButNoDpiAwarenessOrNewControls)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--exe=", 6) == 0)
-            gExe = argv[i] + 6;
+    // The path comes from the wide command line: argv holds it in the system's code page.
+    int count = 0;
+    if (LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        const std::wstring option = L"--exe=";
+        for (int i = 1; i < count; ++i) {
+            const std::wstring argument = arguments[i];
+            if (argument.compare(0, option.size(), option) == 0)
+                gExe = NarrowText(argument.substr(option.size()));
+        }
+        LocalFree(arguments);
     }
     if (gExe.empty()) {
         fprintf(stderr, "usage: e2e_driver --exe=PATH\\Rolva.exe\n");

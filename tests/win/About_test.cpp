@@ -18,6 +18,7 @@ namespace rolva {
 namespace {
 
 using test::ClassOf;
+using test::SameTextIgnoringCase;
 using test::TextOf;
 
 // Runs inside the modal loop, once the About window stands, then closes it if it is still open.
@@ -31,7 +32,7 @@ void CALLBACK RunInsideAbout(HWND, UINT, UINT_PTR timer, DWORD)
     if (action)
         action(about);
     if (IsWindow(about))
-        SendMessageA(about, WM_CLOSE, 0, 0);  // never leave the loop waiting
+        SendMessageW(about, WM_CLOSE, 0, 0);  // never leave the loop waiting
 }
 
 // Opens the window with open() (which returns once the modal loop has ended); inside() sees it.
@@ -52,14 +53,14 @@ TEST(About, OpensFromTheHelpMenuCentredOverTheDisabledWindowsAndGivesThePanelThe
 {
     HWND seen = nullptr;
     WithAboutOpen(
-        [] { return SendMessageA(gApp.form, WM_COMMAND, kCommandAbout, 0); },
+        [] { return SendMessageW(gApp.form, WM_COMMAND, kCommandAbout, 0); },
         [&seen](HWND about) {
             seen = about;
             ASSERT_TRUE(IsWindowVisible(about));
             EXPECT_EQ("NORMALDLG", ClassOf(about));
             EXPECT_EQ("Rolvaのバージョン情報", TextOf(about));
             EXPECT_EQ(gApp.form, GetWindow(about, GW_OWNER));
-            const LONG style = GetWindowLongA(about, GWL_STYLE);
+            const LONG style = GetWindowLongW(about, GWL_STYLE);
             EXPECT_EQ(WS_CAPTION, style & WS_CAPTION);
             EXPECT_EQ(0, style & WS_SYSMENU) << "no close box";
             EXPECT_FALSE(IsWindowEnabled(gApp.form));
@@ -74,7 +75,7 @@ TEST(About, OpensFromTheHelpMenuCentredOverTheDisabledWindowsAndGivesThePanelThe
             EXPECT_LE(window.right, desktop.right);
             EXPECT_LE(window.bottom, desktop.bottom);
 
-            SendDlgItemMessageA(about, kAboutOkId, BM_CLICK, 0, 0);
+            SendDlgItemMessageW(about, kAboutOkId, BM_CLICK, 0, 0);
         });
     ASSERT_TRUE(seen);
     EXPECT_FALSE(IsWindow(seen));
@@ -109,7 +110,7 @@ TEST(About, ShowsTheBannerTheIconTheCreditsAndTheSiteButtons)
             SCOPED_TRACE(c.id);
             HWND child = GetDlgItem(about, c.id);
             ASSERT_TRUE(child);
-            EXPECT_EQ(0, lstrcmpiA(c.windowClass, ClassOf(child).c_str()));
+            EXPECT_TRUE(SameTextIgnoringCase(c.windowClass, ClassOf(child))) << ClassOf(child);
             EXPECT_EQ(c.text, TextOf(child));
             RECT place{};
             GetWindowRect(child, &place);
@@ -121,15 +122,15 @@ TEST(About, ShowsTheBannerTheIconTheCreditsAndTheSiteButtons)
             EXPECT_EQ(c.place.right, place.right);
             EXPECT_EQ(c.place.bottom, place.bottom);
             EXPECT_EQ(reinterpret_cast<LRESULT>(gApp.fonts[kFontAbout].Get()),
-                      SendMessageA(child, WM_GETFONT, 0, 0));
+                      SendMessageW(child, WM_GETFONT, 0, 0));
         }
         const auto banner = reinterpret_cast<HBITMAP>(
-            SendDlgItemMessageA(about, kAboutBannerId, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            SendDlgItemMessageW(about, kAboutBannerId, STM_GETIMAGE, IMAGE_BITMAP, 0));
         ASSERT_TRUE(banner);
         const SIZE size = test::BitmapSize(banner);
         EXPECT_EQ(450, size.cx);
         EXPECT_EQ(50, size.cy);
-        EXPECT_TRUE(SendDlgItemMessageA(about, kAboutIconId, STM_GETICON, 0, 0));
+        EXPECT_TRUE(SendDlgItemMessageW(about, kAboutIconId, STM_GETICON, 0, 0));
     });
 }
 
@@ -140,12 +141,12 @@ TEST(About, EndsWithOneForOkAndZeroForACloseRequest)
         std::function<void(HWND)> end;
         int result;
     } endings[] = {
-        {"OK", [](HWND about) { SendDlgItemMessageA(about, kAboutOkId, BM_CLICK, 0, 0); }, 1},
-        {"WM_CLOSE", [](HWND about) { SendMessageA(about, WM_CLOSE, 0, 0); }, 0},
+        {"OK", [](HWND about) { SendDlgItemMessageW(about, kAboutOkId, BM_CLICK, 0, 0); }, 1},
+        {"WM_CLOSE", [](HWND about) { SendMessageW(about, WM_CLOSE, 0, 0); }, 0},
         // Enter and Escape go to the dialog as IDOK and IDCANCEL; neither is one of its buttons.
         {"IDOK, then WM_CLOSE",
          [](HWND about) {
-             SendMessageA(about, WM_COMMAND, IDOK, 0);
+             SendMessageW(about, WM_COMMAND, IDOK, 0);
              EXPECT_TRUE(IsWindow(about));
          },
          0},
@@ -176,8 +177,8 @@ TEST(About, ClosingFreesTheBannerAndTheIconAndReopeningLeaksNothing)
     HBITMAP banner = nullptr;
     HICON icon = nullptr;
     RunAbout([&](HWND about) {
-        banner = reinterpret_cast<HBITMAP>(SendDlgItemMessageA(about, kAboutBannerId, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        icon = reinterpret_cast<HICON>(SendDlgItemMessageA(about, kAboutIconId, STM_GETICON, 0, 0));
+        banner = reinterpret_cast<HBITMAP>(SendDlgItemMessageW(about, kAboutBannerId, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        icon = reinterpret_cast<HICON>(SendDlgItemMessageW(about, kAboutIconId, STM_GETICON, 0, 0));
     });
     ASSERT_TRUE(banner);
     ASSERT_TRUE(icon);

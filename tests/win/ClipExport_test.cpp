@@ -145,11 +145,9 @@ class ClipExportTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-clip-test";
+        folder_ = test::TempFolder() + "rolva-clip-test";
         test::RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
 
         SignSlot& slot = gDocument.signs[0];
         ResetSign(0);
@@ -373,18 +371,18 @@ TEST_F(ClipExportTest, CancelLeavesNoFile)
         SCOPED_TRACE(reports);
         CancelAfter cancel(reports);
         EXPECT_EQ(ClipOutcome::Cancelled, ExportClip(RollRequest(), path, cancel).outcome);
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path + ".rolva-new").c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path + ".rolva-new").c_str()));
     }
 
     // The progress window's cancel button.
     ClipProgressWindow progress(gApp.form);
     ASSERT_TRUE(progress.Handle());
     EXPECT_FALSE(IsWindowEnabled(gApp.form));
-    PostMessageA(progress.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+    PostMessageW(progress.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(progress.Handle(), IDCANCEL)));
     EXPECT_EQ(ClipOutcome::Cancelled, ExportClip(RollRequest(), path, progress).outcome);
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str()));
 }
 
 // The memory the export may use, for as long as the object lives.
@@ -435,8 +433,8 @@ TEST_F(ClipExportTest, AClipTooLongForTheMemoryIsRefusedBeforeDrawingWithTheLeng
         EXPECT_EQ(ClipOutcome::TooLong, result.outcome);
         EXPECT_EQ(200, result.longestMs);
         EXPECT_EQ(0, progress.count) << "nothing drawn";
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path + ".rolva-new").c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path + ".rolva-new").c_str()));
 
         test::DialogAnswerer answer(IDOK);
         ShowClipResult(result);
@@ -464,14 +462,14 @@ TEST_F(ClipExportTest, AClipTooLongForTheMemoryIsRefusedBeforeDrawingWithTheLeng
     ClipRequest request = RollRequest();
     request.scale = 2;
     EXPECT_EQ(ClipOutcome::Saved, ExportClip(request, path, never).outcome);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str()));
 }
 
 TEST_F(ClipExportTest, ReadOnlyTargetGivesTheSaveErrorAndStaysAsItWas)
 {
     const std::string path = PathOf("old.gif");
     test::WriteFileBytes(path, "old contents");
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_READONLY);
     CancelAfter never(1 << 30);
     const ClipResult result = ExportClip(RollRequest(), path, never);
     EXPECT_EQ(ClipOutcome::WriteFailed, result.outcome);
@@ -484,16 +482,14 @@ TEST_F(ClipExportTest, ReadOnlyTargetGivesTheSaveErrorAndStaysAsItWas)
         EXPECT_EQ("読み込みエラー", seen[0].caption);
         EXPECT_EQ(0u, seen[0].text.find("ファイルを保存中に、以下のエラーが発生しました。\r\n\r\n"));
     }
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ("old contents", test::ReadFileBytes(path));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path + ".rolva-new").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path + ".rolva-new").c_str()));
 }
 
 TEST_F(ClipExportTest, MenuItemUnderFileAndRefusedWhileRolling)
 {
-    char label[64] = {};
-    GetMenuStringA(gMenus.file, kCommandSaveGif, label, sizeof label, MF_BYCOMMAND);
-    EXPECT_STREQ("GIFで保存(&G)...", label);
+    EXPECT_EQ("GIFで保存(&G)...", test::MenuItemText(gMenus.file, kCommandSaveGif, MF_BYCOMMAND));
 
     // While a sign rolls the command shows nothing at all.
     SetPanelText(kSpeedEditIds[0], "50");
@@ -572,7 +568,7 @@ TEST_F(ClipExportTest, TheSoundTrackBesideTheGifKnocksWhereThePictureStops)
 TEST_F(ClipExportTest, AMotorOfTheUsersOwnIsHeardInTheTrack)
 {
     const std::string sounds = PathOf("sounds");
-    CreateDirectoryA(sounds.c_str(), nullptr);
+    CreateDirectoryW(WideText(sounds).c_str(), nullptr);
     // A steady level is no motor, but it shows whose sound the track plays.
     const std::vector<std::int16_t> level(4410, 8192);
     MemoryByteSink sink;

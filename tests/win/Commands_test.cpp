@@ -29,7 +29,7 @@ public:
     PanelStateAtDialog()
     {
         current_ = this;
-        hook_ = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+        hook_ = SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId());
     }
     ~PanelStateAtDialog()
     {
@@ -69,7 +69,7 @@ public:
     OwnedWindowRefuser()
     {
         current_ = this;
-        hook_ = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+        hook_ = SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId());
     }
     ~OwnedWindowRefuser()
     {
@@ -85,7 +85,7 @@ private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
     {
         if (code == HCBT_CREATEWND && current_) {
-            const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
             if (create->hwndParent == gApp.form && (create->style & WS_CHILD) == 0) {
                 ++current_->refused_;
                 return 1;
@@ -231,7 +231,7 @@ TEST_F(CommandsTest, ExitAnsweredNoLeavesEverythingRunning)
     const std::string settings = test::SettingsFileOfThisProgram();
     for (bool fromClose : {false, true}) {
         SCOPED_TRACE(fromClose ? "close box" : "menu");
-        DeleteFileA(settings.c_str());
+        DeleteFileW(WideText(settings).c_str());
         StartSlowRoll(0);
 
         PanelStateAtDialog panel;
@@ -249,7 +249,7 @@ TEST_F(CommandsTest, ExitAnsweredNoLeavesEverythingRunning)
         EXPECT_EQ(gApp.controlPanel, GetFocus());
         EXPECT_TRUE(IsRolling(0)) << "the roll goes on";
         EXPECT_TRUE(IsWindowVisible(gApp.form));
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(settings.c_str())) << "no settings file written";
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(settings).c_str())) << "no settings file written";
         ResetSign(0);
     }
 }

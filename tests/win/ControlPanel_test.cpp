@@ -22,6 +22,7 @@ namespace rolva {
 namespace {
 
 using test::ClassOf;
+using test::SameTextIgnoringCase;
 using test::TextOf;
 
 constexpr COLORREF kOrange = RGB(255, 165, 100);
@@ -120,12 +121,12 @@ RECT PlaceOf(HWND control)
     return rc;
 }
 
-void Press(int id) { SendMessageA(Control(id), BM_CLICK, 0, 0); }
+void Press(int id) { SendMessageW(Control(id), BM_CLICK, 0, 0); }
 
 // The display as start-up leaves it, with nothing typed.
 void ShowStartNumber(int sign)
 {
-    SetDlgItemTextA(Panel(), kColumns[sign].display, "0");
+    test::SetItemTextOf(Panel(), kColumns[sign].display, "0");
     SetKeypadEntry(sign, "");
 }
 
@@ -141,8 +142,8 @@ protected:
     {
         for (int sign = 0; sign < 2; ++sign) {
             const Column& column = kColumns[sign];
-            SendMessageA(Control(column.speedArrows), UDM_SETPOS, 0, MAKELPARAM(0, 0));
-            SendMessageA(Control(column.intervalArrows), UDM_SETPOS, 0, MAKELPARAM(0, 0));
+            SendMessageW(Control(column.speedArrows), UDM_SETPOS, 0, MAKELPARAM(0, 0));
+            SendMessageW(Control(column.intervalArrows), UDM_SETPOS, 0, MAKELPARAM(0, 0));
             gDocument.signs[sign].speed = 0;
             gDocument.signs[sign].interval = 0;
             ShowStartNumber(sign);
@@ -179,7 +180,7 @@ protected:
 TEST_F(ControlPanelTest, IsA270By211WindowWithACaptionOnly)
 {
     EXPECT_EQ("ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ", TextOf(Panel()));
-    const DWORD style = GetWindowLongA(Panel(), GWL_STYLE);
+    const DWORD style = GetWindowLongW(Panel(), GWL_STYLE);
     EXPECT_EQ(static_cast<DWORD>(WS_CAPTION),
               style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX))
         << std::hex << style;
@@ -198,7 +199,7 @@ TEST_F(ControlPanelTest, CloseRequestsLeaveItOpen)
     };
     for (const Request& request : {Request{WM_CLOSE, 0}, Request{WM_SYSCOMMAND, SC_CLOSE}}) {
         SCOPED_TRACE(request.message);
-        SendMessageA(Panel(), request.message, request.wParam, 0);
+        SendMessageW(Panel(), request.message, request.wParam, 0);
         test::PumpMessages();
         EXPECT_TRUE(IsWindow(Panel()));
         EXPECT_TRUE(IsWindowVisible(Panel()));
@@ -223,18 +224,18 @@ TEST_F(ControlPanelTest, EveryControlHasItsClassTextStyleFontAndPlace)
         SCOPED_TRACE(row.id);
         HWND control = Control(row.id);
         ASSERT_TRUE(control);
-        EXPECT_EQ(0, lstrcmpiA(row.windowClass, ClassOf(control).c_str())) << ClassOf(control);
+        EXPECT_TRUE(SameTextIgnoringCase(row.windowClass, ClassOf(control))) << ClassOf(control);
         if (row.text) {
             EXPECT_EQ(row.text, TextOf(control));
         }
-        EXPECT_EQ(row.style, static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE))) << std::hex;
-        EXPECT_EQ(row.clientEdge, (GetWindowLongA(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
+        EXPECT_EQ(row.style, static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE))) << std::hex;
+        EXPECT_EQ(row.clientEdge, (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0);
 
         const bool isDisplay = row.id == 1002 || row.id == 1003;
-        const bool isField = lstrcmpiA(row.windowClass, "Edit") == 0 ||
-                             lstrcmpiA(row.windowClass, "msctls_updown32") == 0;
+        const bool isField = SameTextIgnoringCase(row.windowClass, "Edit") ||
+                             SameTextIgnoringCase(row.windowClass, "msctls_updown32");
         if (!isDisplay && !isField) {
-            EXPECT_EQ(panelFont, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+            EXPECT_EQ(panelFont, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         }
         if (isField)
             continue;  // an up-down places itself and its edit: see the field test
@@ -255,8 +256,8 @@ TEST_F(ControlPanelTest, EachFieldIsAnEditWithItsArrowsAtItsRightEdge)
             const ControlRow& editRow = RowOf(arrowsId - 1);
             HWND edit = Control(editRow.id);
             HWND arrows = Control(arrowsId);
-            EXPECT_EQ(edit, reinterpret_cast<HWND>(SendMessageA(arrows, UDM_GETBUDDY, 0, 0)));
-            EXPECT_EQ(gApp.fonts[kFontPanel].Get(), reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+            EXPECT_EQ(edit, reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)));
+            EXPECT_EQ(gApp.fonts[kFontPanel].Get(), reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
 
             const RECT editPlace = PlaceOf(edit);
             const RECT arrowsPlace = PlaceOf(arrows);
@@ -331,12 +332,12 @@ TEST_F(ControlPanelTest, EveryKeyShowsItsOwnPicture)
     for (const Face& face : faces) {
         SCOPED_TRACE(face.resource);
         BitmapHandle resource(static_cast<HBITMAP>(
-            LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(face.resource), IMAGE_BITMAP, 0, 0, 0)));
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(face.resource), IMAGE_BITMAP, 0, 0, 0)));
         ASSERT_TRUE(resource);
         const std::vector<DWORD> expected = PixelsOf(resource.Get());
         for (int id : face.keys) {
             SCOPED_TRACE(id);
-            HBITMAP picture = reinterpret_cast<HBITMAP>(SendMessageA(Control(id), BM_GETIMAGE, IMAGE_BITMAP, 0));
+            HBITMAP picture = reinterpret_cast<HBITMAP>(SendMessageW(Control(id), BM_GETIMAGE, IMAGE_BITMAP, 0));
             ASSERT_TRUE(picture);
             const SIZE size = test::BitmapSize(picture);
             EXPECT_EQ(26, size.cx);
@@ -353,14 +354,14 @@ TEST_F(ControlPanelTest, NumberDisplaysUseTheLargeFixedFont)
 {
     for (int id : {1002, 1003}) {
         SCOPED_TRACE(id);
-        HFONT font = reinterpret_cast<HFONT>(SendMessageA(Control(id), WM_GETFONT, 0, 0));
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(Control(id), WM_GETFONT, 0, 0));
         ASSERT_TRUE(font);
-        LOGFONTA face{};
-        ASSERT_NE(0, GetObjectA(font, sizeof face, &face));
+        LOGFONTW face{};
+        ASSERT_NE(0, GetObjectW(font, sizeof face, &face));
         EXPECT_EQ(22, face.lfHeight);
         EXPECT_EQ(18, face.lfWidth);
         EXPECT_EQ(SHIFTJIS_CHARSET, face.lfCharSet);
-        EXPECT_STREQ("ＭＳ ゴシック", face.lfFaceName);
+        EXPECT_EQ("ＭＳ ゴシック", NarrowText(face.lfFaceName));
     }
 }
 
@@ -376,7 +377,7 @@ TEST_F(ControlPanelTest, OnlyTheNumberDisplaysAreColouredOrangeOnBlack)
         HDC dc = CreateCompatibleDC(screen);
         SetTextColor(dc, RGB(1, 2, 3));
         SetBkMode(dc, OPAQUE);
-        const LRESULT brush = SendMessageA(Panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        const LRESULT brush = SendMessageW(Panel(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                            reinterpret_cast<LPARAM>(Control(c.id)));
         const bool black = reinterpret_cast<HGDIOBJ>(brush) == GetStockObject(BLACK_BRUSH);
         EXPECT_EQ(c.display, black);
@@ -408,7 +409,7 @@ std::vector<DWORD> PaintedClient(HWND control, SIZE& size)
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, canvas);
-    SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
     GdiFlush();
     const DWORD* first = static_cast<const DWORD*>(bits);
     std::vector<DWORD> pixels(first, first + static_cast<size_t>(size.cx) * size.cy);
@@ -422,7 +423,7 @@ std::vector<DWORD> PaintedClient(HWND control, SIZE& size)
 TEST_F(ControlPanelTest, NumberDisplayPaintsOrangeDigitsOnBlackAtItsRightEnd)
 {
     HWND display = Control(1002);
-    SetWindowTextA(display, "8");
+    test::SetTextOf(display, "8");
     SIZE size{};
     const std::vector<DWORD> pixels = PaintedClient(display, size);
     ASSERT_GT(size.cx, 40);
@@ -472,16 +473,16 @@ TEST_F(ControlPanelTest, ArrowsRunFromZeroToTheirLimitAndShowPlainDigits)
         SCOPED_TRACE(field.arrows);
         HWND arrows = Control(field.arrows);
         int low = -1, high = -1;
-        SendMessageA(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+        SendMessageW(arrows, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         EXPECT_EQ(0, low);
         EXPECT_EQ(field.limit, high);
 
-        SendMessageA(arrows, UDM_SETPOS, 0, MAKELPARAM(field.limit, 0));
+        SendMessageW(arrows, UDM_SETPOS, 0, MAKELPARAM(field.limit, 0));
         EXPECT_EQ(std::to_string(field.limit), Text(field.edit));
         ClickArrow(arrows, true);
         EXPECT_EQ(std::to_string(field.limit), Text(field.edit)) << "the up arrow stops at the limit";
 
-        SendMessageA(arrows, UDM_SETPOS, 0, MAKELPARAM(0, 0));
+        SendMessageW(arrows, UDM_SETPOS, 0, MAKELPARAM(0, 0));
         ClickArrow(arrows, false);
         EXPECT_EQ("0", Text(field.edit)) << "the down arrow stops at 0";
     }
@@ -497,8 +498,8 @@ TEST_F(ControlPanelTest, ArrowStepsGoToTheirSignAtOnceFromTheTypedNumber)
             gDocument.signs[sign].interval = kUntouched;
         }
         HWND arrows = Control(field.arrows);
-        SetWindowTextA(Control(field.edit), "250");
-        EXPECT_EQ(250, SendMessageA(arrows, UDM_GETPOS, 0, 0)) << "the typed number is the position";
+        test::SetTextOf(Control(field.edit), "250");
+        EXPECT_EQ(250, SendMessageW(arrows, UDM_GETPOS, 0, 0)) << "the typed number is the position";
 
         const size_t slot = static_cast<size_t>(field.sign * 2 + (field.speed ? 0 : 1));
         std::array<int, 4> expected = {kUntouched, kUntouched, kUntouched, kUntouched};

@@ -40,7 +40,7 @@ std::vector<Made> gMade;
 // Takes the font everywhere but on the label.
 bool NoteMade(HWND control, const ControlRow& row)
 {
-    gMade.push_back({control, row.id, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0))});
+    gMade.push_back({control, row.id, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))});
     return row.id != kLabelId;
 }
 
@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         gMade.clear();
-        parent_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+        parent_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
         ASSERT_TRUE(parent_);
     }
     void TearDown() override { DestroyWindow(parent_); }
@@ -64,7 +64,8 @@ protected:
     }
 
     HWND parent_ = nullptr;
-    FontHandle font_{CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック")};
+    FontHandle font_{CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0,
+                                 WideText("ＭＳ ゴシック").c_str())};
 };
 
 TEST_F(ControlTable, MakesEachRowsControlInRowOrder)
@@ -79,8 +80,8 @@ TEST_F(ControlTable, MakesEachRowsControlInRowOrder)
         EXPECT_EQ(row.id, GetDlgCtrlID(control)) << "creation order is the Z order";
         EXPECT_STRCASEEQ(row.windowClass, test::ClassOf(control).c_str());  // "Edit" for "EDIT"
         EXPECT_EQ(row.text, test::TextOf(control));
-        const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_STYLE));
-        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_EXSTYLE));
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+        const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_EXSTYLE));
         EXPECT_EQ(row.style, style & row.style);
         EXPECT_EQ(row.exStyle, exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
         RECT place{};
@@ -90,14 +91,14 @@ TEST_F(ControlTable, MakesEachRowsControlInRowOrder)
         EXPECT_EQ(row.y, place.top);
         EXPECT_EQ(row.width, place.right - place.left);
         EXPECT_EQ(row.height, place.bottom - place.top);
-        EXPECT_EQ(GetWindowLongPtrA(parent_, GWLP_HINSTANCE), GetWindowLongPtrA(control, GWLP_HINSTANCE));
+        EXPECT_EQ(GetWindowLongPtrW(parent_, GWLP_HINSTANCE), GetWindowLongPtrW(control, GWLP_HINSTANCE));
         if (row.id != kUpDownId) {  // an up-down keeps no font
-            EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+            EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         }
     }
     // The automatic buddy is the control made just before the up-down.
     EXPECT_EQ(GetDlgItem(parent_, kEditId),
-              reinterpret_cast<HWND>(SendDlgItemMessageA(parent_, kUpDownId, UDM_GETBUDDY, 0, 0)));
+              reinterpret_cast<HWND>(SendDlgItemMessageW(parent_, kUpDownId, UDM_GETBUDDY, 0, 0)));
 }
 
 TEST_F(ControlTable, TheTablesStepSeesEachControlBeforeItsFontAndMayKeepItFromIt)
@@ -111,9 +112,9 @@ TEST_F(ControlTable, TheTablesStepSeesEachControlBeforeItsFontAndMayKeepItFromIt
         EXPECT_EQ(children[i], gMade[i].control);
         EXPECT_EQ(nullptr, gMade[i].fontThen);
     }
-    EXPECT_EQ(nullptr, reinterpret_cast<HFONT>(SendDlgItemMessageA(parent_, kLabelId, WM_GETFONT, 0, 0)));
-    EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendDlgItemMessageA(parent_, kEditId, WM_GETFONT, 0, 0)));
-    EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendDlgItemMessageA(parent_, kButtonId, WM_GETFONT, 0, 0)));
+    EXPECT_EQ(nullptr, reinterpret_cast<HFONT>(SendDlgItemMessageW(parent_, kLabelId, WM_GETFONT, 0, 0)));
+    EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendDlgItemMessageW(parent_, kEditId, WM_GETFONT, 0, 0)));
+    EXPECT_EQ(font_.Get(), reinterpret_cast<HFONT>(SendDlgItemMessageW(parent_, kButtonId, WM_GETFONT, 0, 0)));
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ Bytes DigitalVer3Bytes(const std::string& background, int formHeight, int formWi
 int CountFiles(const std::string& folder, const char* pattern)
 {
     int count = 0;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WideText(folder + "\\" + pattern).c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do
             ++count;
-        while (FindNextFileA(search, &found));
+        while (FindNextFileW(search, &found));
         FindClose(search);
     }
     return count;
@@ -199,11 +199,9 @@ protected:
                                   slot.speed,
                                   slot.interval};
         }
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-data-files-test";
+        folder_ = test::TempFolder() + "rolva-data-files-test";
         RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
     }
 
     void TearDown() override
@@ -248,9 +246,9 @@ protected:
     std::string MakeLedFolder() const
     {
         const std::string led = PathOf("frames");
-        CreateDirectoryA(led.c_str(), nullptr);
-        CopyFileA(test::FixturePath("picture.bmp").c_str(), (led + "\\a.bmp").c_str(), FALSE);
-        CopyFileA(test::FixturePath("alpha.png").c_str(), (led + "\\b.png").c_str(), FALSE);
+        CreateDirectoryW(WideText(led).c_str(), nullptr);
+        CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(led + "\\a.bmp").c_str(), FALSE);
+        CopyFileW(WideText(test::FixturePath("alpha.png")).c_str(), WideText(led + "\\b.png").c_str(), FALSE);
         return led;
     }
 
@@ -642,7 +640,7 @@ TEST_F(DataFilesTest, SavingOverAFileReplacesItAndLeavesNothingBeside)
 
 TEST_F(DataFilesTest, FailedSaveSaysSoAndLeavesNoTemporaryFile)
 {
-    CreateDirectoryA(PathOf("taken.rv4").c_str(), nullptr);
+    CreateDirectoryW(WideText(PathOf("taken.rv4")).c_str(), nullptr);
     struct Case {
         const char* name;
         std::string path;
@@ -658,7 +656,7 @@ TEST_F(DataFilesTest, FailedSaveSaysSoAndLeavesNoTemporaryFile)
         ExpectOneMessage(answer, kSaveErrorLead);
         EXPECT_EQ(0, CountFiles(folder_, "*.rolva-new"));
     }
-    const DWORD attributes = GetFileAttributesA(PathOf("taken.rv4").c_str());
+    const DWORD attributes = GetFileAttributesW(WideText(PathOf("taken.rv4")).c_str());
     EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
 }
 
@@ -667,13 +665,13 @@ TEST_F(DataFilesTest, SavingOverAFileKeepsItsAttributes)
     const std::string file = PathOf("scene.rv4");
     WriteFileBytes(file, std::string(500, 'x'));
     const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
-    ASSERT_TRUE(SetFileAttributesA(file.c_str(), kept));
+    ASSERT_TRUE(SetFileAttributesW(WideText(file).c_str(), kept));
 
     test::DialogAnswerer answer(IDOK);
     WriteVer4File(file);
     EXPECT_TRUE(answer.SeenSoFar().empty());
     EXPECT_EQ("Rolva4DataFile", ReadFileBytes(file).substr(4, 14));
-    const DWORD attributes = GetFileAttributesA(file.c_str());
+    const DWORD attributes = GetFileAttributesW(WideText(file).c_str());
     EXPECT_EQ(kept, attributes & (kept | FILE_ATTRIBUTE_READONLY)) << std::hex << attributes;
     EXPECT_EQ(0, CountFiles(folder_, "*.rolva-new"));
 }
@@ -687,11 +685,11 @@ TEST_F(DataFilesTest, AFileThatCannotBeReplacedKeepsItsBytes)
         WriteFileBytes(file, old);
         HANDLE held = INVALID_HANDLE_VALUE;
         if (readOnly) {
-            ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+            ASSERT_TRUE(SetFileAttributesW(WideText(file).c_str(), FILE_ATTRIBUTE_READONLY));
         } else {
             // Open without letting anyone delete or rename it, for longer than a save waits.
-            held = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(INVALID_HANDLE_VALUE, held);
         }
         {
@@ -711,8 +709,8 @@ TEST_F(DataFilesTest, AFileLetGoOfWhileSavingIsReplaced)
     const std::string file = PathOf("busy.rv4");
     WriteFileBytes(file, std::string(500, 'x'));
     // A scanner that holds the file for a moment, as they do right after a file is written.
-    HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = CreateFileW(WideText(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     struct Release {
         static DWORD WINAPI After100Ms(LPVOID handle)
@@ -954,19 +952,19 @@ namespace {
 
 void CopyTree(const std::string& from, const std::string& to)
 {
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+    CreateDirectoryW(WideText(to).c_str(), nullptr);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WideText(from + "\\*").c_str(), &found);
     ASSERT_NE(INVALID_HANDLE_VALUE, search) << from;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = NarrowText(found.cFileName);
         if (name == "." || name == "..")
             continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             CopyTree(from + "\\" + name, to + "\\" + name);
         else
-            CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
-    } while (FindNextFileA(search, &found));
+            CopyFileW(WideText(from + "\\" + name).c_str(), WideText(to + "\\" + name).c_str(), FALSE);
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 

@@ -39,9 +39,7 @@ int FrameOfColour(COLORREF colour)
 
 std::string TempPath(const std::string& name)
 {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + name;
+    return test::TempFolder() + name;
 }
 
 void PutLe(std::string& out, std::uint32_t value, int bytes)
@@ -298,7 +296,7 @@ TEST_P(DeepStripTest, APictureThatCannotBeLoadedLeavesTheSignWhiteAndRolling)
     SetSignPicture(0, nullptr);
     view.pictureBitmap.Reset(GetParam().gdiplus ? LoadPictureGdiplus(path) : LoadPictureOle(path));
     SetSignPicture(0, view.pictureBitmap.Get());
-    DeleteFileA(path.c_str());
+    DeleteFileW(WideText(path).c_str());
     RestAt(0);
     StartRollTo(2, "0");
     ASSERT_TRUE(WaitForRollEnd(0));
@@ -328,7 +326,7 @@ TEST(ShallowStrip, PictureHoldsTheWholeStripAndStandsAtTheScrollOffset)
     ASSERT_TRUE(view.pictureBitmap);
     SetSignPicture(0, view.pictureBitmap.Get());
     EXPECT_EQ(reinterpret_cast<LPARAM>(view.pictureBitmap.Get()),
-              SendMessageA(SignPictureHandle(0), STM_GETIMAGE, IMAGE_BITMAP, 0));
+              SendMessageW(SignPictureHandle(0), STM_GETIMAGE, IMAGE_BITMAP, 0));
     view.currentFrame = 396;
     view.scrollOffset = -396 * 50;
     PlaceSignStrip(0, view.scrollOffset, 50);

@@ -13,6 +13,7 @@ namespace rolva {
 namespace {
 
 using test::ClassOf;
+using test::SameTextIgnoringCase;
 using test::TextOf;
 
 TEST(FormStartup, FormIsAFixedSizeNormal0WindowTitledRolvaVer4)
@@ -24,7 +25,7 @@ TEST(FormStartup, FormIsAFixedSizeNormal0WindowTitledRolvaVer4)
     EXPECT_EQ(450, gApp.formRecord.Width());
     EXPECT_EQ(450, gApp.formRecord.Height());
 
-    const LONG style = GetWindowLongA(form, GWL_STYLE);
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
     EXPECT_EQ(0, style & WS_THICKFRAME) << "no sizing border";
     EXPECT_EQ(0, style & WS_MAXIMIZEBOX) << "no maximise box";
     EXPECT_NE(0, style & WS_MINIMIZEBOX);
@@ -46,12 +47,12 @@ TEST(FormStartup, SignsStandInWhiteFramesAtTheirStartPlaces)
         EXPECT_EQ(57, SignHeight(i));
         EXPECT_TRUE(IsWindowVisible(frame));
         EXPECT_EQ(1, SignVisible(i));
-        EXPECT_EQ(GetStockObject(WHITE_BRUSH), reinterpret_cast<HGDIOBJ>(GetClassLongPtrA(frame, GCLP_HBRBACKGROUND)));
+        EXPECT_EQ(GetStockObject(WHITE_BRUSH), reinterpret_cast<HGDIOBJ>(GetClassLongPtrW(frame, GCLP_HBRBACKGROUND)));
 
         HWND picture = GetDlgItem(frame, kSignPictureIds[i]);
         EXPECT_EQ(SignPictureHandle(i), picture);
-        EXPECT_EQ(0, lstrcmpiA("Static", ClassOf(picture).c_str()));
-        EXPECT_EQ(SS_BITMAP, GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK);
+        EXPECT_TRUE(SameTextIgnoringCase("Static", ClassOf(picture))) << ClassOf(picture);
+        EXPECT_EQ(SS_BITMAP, GetWindowLongW(picture, GWL_STYLE) & SS_TYPEMASK);
     }
 }
 
@@ -61,7 +62,7 @@ TEST(FormStartup, LedFileListsExistButAreNeverShown)
         HWND list = GetDlgItem(gApp.form, id);
         ASSERT_TRUE(list) << id;
         EXPECT_FALSE(IsWindowVisible(list));
-        EXPECT_NE(0, GetWindowLongA(list, GWL_STYLE) & LBS_SORT);
+        EXPECT_NE(0, GetWindowLongW(list, GWL_STYLE) & LBS_SORT);
     }
 }
 
@@ -77,16 +78,13 @@ void ExpectMenu(HMENU menu, std::initializer_list<MenuEntry> entries)
     int position = 0;
     for (const MenuEntry& entry : entries) {
         SCOPED_TRACE(position);
-        char text[128] = {};
-        MENUITEMINFOA item{};
+        MENUITEMINFOW item{};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
-        item.dwTypeData = text;
-        item.cch = sizeof text;
-        ASSERT_TRUE(GetMenuItemInfoA(menu, position, TRUE, &item));
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, position, TRUE, &item));
         if (entry.label) {
             EXPECT_EQ(0u, item.fType & MFT_SEPARATOR);
-            EXPECT_STREQ(entry.label, text);
+            EXPECT_EQ(entry.label, test::MenuItemText(menu, position, MF_BYPOSITION));
             if (!item.hSubMenu) {
                 EXPECT_EQ(entry.id, item.wID);
             }
@@ -100,7 +98,7 @@ void ExpectMenu(HMENU menu, std::initializer_list<MenuEntry> entries)
 TEST(FormStartup, MenuBarCarriesEveryCommand)
 {
     // As at a first start: no recent files listed yet.
-    DeleteFileA(RecentFilesPath().c_str());
+    DeleteFileW(WideText(RecentFilesPath()).c_str());
     LoadRecentFiles();
     HMENU bar = GetMenu(gApp.form);
     ExpectMenu(bar, {{"ファイル(&F)", 0}, {"設定(&S)", 0}, {"ヘルプ(&H)", 0}});
@@ -146,7 +144,7 @@ TEST(FormStartup, MakerSubmenuGreysAHiddenSign)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.second));
         gDocument.signs[1].kind = static_cast<std::uint8_t>(c.second);
-        SendMessageA(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(makers), 1);
+        SendMessageW(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(makers), 1);
         EXPECT_EQ(c.secondGreyed, (GetMenuState(makers, 1111, MF_BYCOMMAND) & MF_GRAYED) != 0);
         EXPECT_EQ(0u, GetMenuState(makers, 1110, MF_BYCOMMAND) & MF_GRAYED);
     }

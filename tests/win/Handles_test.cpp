@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestSupport.h"
 #include "base/Handles.h"
 
 namespace rolva {
@@ -107,13 +108,6 @@ TEST_F(UniqueHandleLogic, ReleaseGivesTheHandleUpUnfreed)
 
 // The real holders, each over the kind of handle it is for: it is alive while held, and gone
 // once the holder is, freed with the call that kind needs.
-std::string TempFolder()
-{
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
-
 bool KernelHandleAlive(HANDLE h)
 {
     DWORD flags = 0;
@@ -133,7 +127,7 @@ struct BitmapKind : NothingLeft {
 
 struct FontKind : NothingLeft {
     using Holder = FontHandle;
-    static HFONT Make() { return CreateFontA(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"); }
+    static HFONT Make() { return CreateFontW(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial"); }
     static bool Alive(HFONT h) { return GetObjectType(h) == OBJ_FONT; }
 };
 
@@ -151,7 +145,7 @@ struct RegionKind : NothingLeft {
 
 struct KernelKind : NothingLeft {
     using Holder = KernelHandle;
-    static HANDLE Make() { return CreateEventA(nullptr, TRUE, FALSE, nullptr); }
+    static HANDLE Make() { return CreateEventW(nullptr, TRUE, FALSE, nullptr); }
     static bool Alive(HANDLE h) { return KernelHandleAlive(h); }
 };
 
@@ -160,8 +154,8 @@ struct FileKind : NothingLeft {
     static HANDLE Make()
     {
         static int made = 0;
-        const std::string path = TempFolder() + "rolva-handles-test-" + std::to_string(++made) + ".tmp";
-        return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        const std::string path = test::TempFolder() + "rolva-handles-test-" + std::to_string(++made) + ".tmp";
+        return CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     }
     static bool Alive(HANDLE h) { return KernelHandleAlive(h); }
@@ -169,7 +163,10 @@ struct FileKind : NothingLeft {
 
 struct ChangeNotificationKind : NothingLeft {
     using Holder = ChangeNotificationHandle;
-    static HANDLE Make() { return FindFirstChangeNotificationA(TempFolder().c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME); }
+    static HANDLE Make()
+    {
+        return FindFirstChangeNotificationW(WideText(test::TempFolder()).c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+    }
     static bool Alive(HANDLE h) { return KernelHandleAlive(h); }
 };
 
@@ -177,15 +174,13 @@ struct ChangeNotificationKind : NothingLeft {
 // view of its own, unmapped by its FreeLibrary. (A library loaded already would only be counted.)
 struct ModuleKind {
     using Holder = ModuleHandle;
-    static std::string CopyPath() { return TempFolder() + "rolva-handles-test.dll"; }
+    static std::string CopyPath() { return test::TempFolder() + "rolva-handles-test.dll"; }
     static HMODULE Make()
     {
-        char system[MAX_PATH] = {};
-        GetSystemDirectoryA(system, MAX_PATH);
-        CopyFileA((std::string(system) + "\\version.dll").c_str(), CopyPath().c_str(), FALSE);
-        return LoadLibraryExA(CopyPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        CopyFileW(WideText(test::SystemFolder() + "\\version.dll").c_str(), WideText(CopyPath()).c_str(), FALSE);
+        return LoadLibraryExW(WideText(CopyPath()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     }
-    static void CleanUp() { DeleteFileA(CopyPath().c_str()); }
+    static void CleanUp() { DeleteFileW(WideText(CopyPath()).c_str()); }
     static bool Alive(HMODULE h)
     {
         // A data-file module's handle is its view's address with a low bit set.
@@ -203,7 +198,7 @@ struct MenuKind : NothingLeft {
 
 struct IconKind : NothingLeft {
     using Holder = IconHandle;
-    static HICON Make() { return CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32512))); }  // IDI_APPLICATION
+    static HICON Make() { return CopyIcon(LoadIconW(nullptr, MAKEINTRESOURCEW(32512))); }  // IDI_APPLICATION
     static bool Alive(HICON h)
     {
         ICONINFO info{};

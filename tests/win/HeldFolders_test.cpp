@@ -24,14 +24,8 @@
 namespace rolva {
 namespace {
 
+using test::CurrentFolder;
 using test::RemoveTree;
-
-std::string CurrentFolder()
-{
-    char folder[MAX_PATH * 4] = {};
-    GetCurrentDirectoryA(sizeof folder, folder);
-    return folder;
-}
 
 bool SameFolder(std::string a, std::string b)
 {
@@ -39,7 +33,7 @@ bool SameFolder(std::string a, std::string b)
         a.pop_back();
     while (!b.empty() && b.back() == '\\')
         b.pop_back();
-    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+    return test::SameTextIgnoringCase(a, b);
 }
 
 // Two folders of the temporary folder: "start", made the current folder, and "chosen", with a
@@ -49,22 +43,20 @@ protected:
     void SetUp() override
     {
         previous_ = CurrentFolder();
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        root_ = std::string(temp) + "rolva-held-folders-test";
+        root_ = test::TempFolder() + "rolva-held-folders-test";
         RemoveTree(root_);
-        CreateDirectoryA(root_.c_str(), nullptr);
-        CreateDirectoryA(Start().c_str(), nullptr);
-        CreateDirectoryA(Chosen().c_str(), nullptr);
-        CreateDirectoryA(Other().c_str(), nullptr);
+        CreateDirectoryW(WideText(root_).c_str(), nullptr);
+        CreateDirectoryW(WideText(Start()).c_str(), nullptr);
+        CreateDirectoryW(WideText(Chosen()).c_str(), nullptr);
+        CreateDirectoryW(WideText(Other()).c_str(), nullptr);
         for (const std::string& folder : {Chosen(), Other()})
-            CopyFileA(test::FixturePath("picture.bmp").c_str(), (folder + "\\1.bmp").c_str(), FALSE);
-        ASSERT_TRUE(SetCurrentDirectoryA(Start().c_str()));
+            CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(folder + "\\1.bmp").c_str(), FALSE);
+        ASSERT_TRUE(SetCurrentDirectoryW(WideText(Start()).c_str()));
     }
 
     void TearDown() override
     {
-        SetCurrentDirectoryA(previous_.c_str());
+        SetCurrentDirectoryW(WideText(previous_).c_str());
         RemoveTree(root_);
     }
 
@@ -81,10 +73,10 @@ TEST_F(HeldFoldersTest, TheKeeperPutsTheCurrentFolderBackOnlyAtItsEnd)
 {
     {
         const CurrentFolderKeeper keep;
-        ASSERT_TRUE(SetCurrentDirectoryA(Chosen().c_str()));
+        ASSERT_TRUE(SetCurrentDirectoryW(WideText(Chosen()).c_str()));
         {
             const CurrentFolderKeeper inner;
-            ASSERT_TRUE(SetCurrentDirectoryA(Other().c_str()));
+            ASSERT_TRUE(SetCurrentDirectoryW(WideText(Other()).c_str()));
         }
         EXPECT_TRUE(SameFolder(Chosen(), CurrentFolder())) << CurrentFolder();
     }
@@ -113,7 +105,7 @@ TEST_F(HeldFoldersTest, EveryChooserLeavesTheCurrentFolderWhereItWas)
         }
         EXPECT_TRUE(SameFolder(c.answer, chosen)) << chosen;
         EXPECT_TRUE(SameFolder(Start(), CurrentFolder())) << CurrentFolder();
-        ASSERT_TRUE(SetCurrentDirectoryA(Start().c_str()));
+        ASSERT_TRUE(SetCurrentDirectoryW(WideText(Start()).c_str()));
     }
 }
 
@@ -130,15 +122,13 @@ void ShowLedFolder(const std::string& folder)
 
 TEST_F(LedWatchTest, TheWatchEndsWhenTheSignChangesKindOrFolder)
 {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string root = std::string(temp) + "rolva-led-watch-test";
+    const std::string root = test::TempFolder() + "rolva-led-watch-test";
     RemoveTree(root);
-    CreateDirectoryA(root.c_str(), nullptr);
+    CreateDirectoryW(WideText(root).c_str(), nullptr);
     const std::string first = root + "\\first", second = root + "\\second";
     for (const std::string& folder : {first, second}) {
-        CreateDirectoryA(folder.c_str(), nullptr);
-        CopyFileA(test::FixturePath("picture.bmp").c_str(), (folder + "\\1.bmp").c_str(), FALSE);
+        CreateDirectoryW(WideText(folder).c_str(), nullptr);
+        CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(folder + "\\1.bmp").c_str(), FALSE);
     }
 
     ShowLedFolder(first);

@@ -19,11 +19,15 @@ using test::TextOf;
 constexpr char kViewerClass[] = "HH Parent";
 constexpr char kHelpTitle[] = "Rolva ヘルプ";  // the title the help file itself carries
 
-std::string ExecutablePath()
+// The help file's texts are code page 932 bytes, which the viewer reads in the system's code
+// page: only under a Japanese Windows does the title show as written.
+std::wstring HelpTitleAsShown() { return WideText(kHelpTitle, GetACP()); }
+
+std::wstring ViewerTitle(HWND viewer)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    return path;
+    wchar_t title[256] = {};
+    GetWindowTextW(viewer, title, 256);
+    return title;
 }
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
@@ -46,7 +50,7 @@ HWND HelpViewer()
 void CloseHelpViewer()
 {
     if (HWND viewer = HelpViewer())
-        SendMessageA(viewer, WM_CLOSE, 0, 0);
+        SendMessageW(viewer, WM_CLOSE, 0, 0);
     PumpMessages();
 }
 
@@ -55,13 +59,13 @@ class HelpFile : public testing::Test {
 protected:
     void SetUp() override
     {
-        built = FolderOf(ExecutablePath()) + "Rolva.chm";
-        ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(built.c_str())) << "build the Rolva target first";
+        built = FolderOf(test::ModulePath(nullptr)) + "Rolva.chm";
+        ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(built).c_str())) << "build the Rolva target first";
     }
     void TearDown() override
     {
         CloseHelpViewer();
-        DeleteFileA(HelpFilePath().c_str());
+        DeleteFileW(WideText(HelpFilePath()).c_str());
     }
 
     std::string built;
@@ -69,7 +73,7 @@ protected:
 
 TEST_F(HelpFile, F1OnTheFormAndTheTopicsItemOpenItInTheViewer)
 {
-    ASSERT_TRUE(CopyFileA(built.c_str(), HelpFilePath().c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(WideText(built).c_str(), WideText(HelpFilePath()).c_str(), FALSE));
     const struct {
         const char* how;
         UINT message;
@@ -80,22 +84,22 @@ TEST_F(HelpFile, F1OnTheFormAndTheTopicsItemOpenItInTheViewer)
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.how);
-        SendMessageA(gApp.form, route.message, route.wParam, 0);
+        SendMessageW(gApp.form, route.message, route.wParam, 0);
         PumpMessages();
         HWND viewer = HelpViewer();
         ASSERT_TRUE(viewer);
-        EXPECT_EQ(kHelpTitle, TextOf(viewer));
+        EXPECT_EQ(HelpTitleAsShown(), ViewerTitle(viewer));
         CloseHelpViewer();
         EXPECT_EQ(nullptr, HelpViewer());
     }
-    SendMessageA(gApp.form, WM_KEYDOWN, VK_F2, 0);
+    SendMessageW(gApp.form, WM_KEYDOWN, VK_F2, 0);
     PumpMessages();
     EXPECT_EQ(nullptr, HelpViewer()) << "only F1 asks for help";
 }
 
 TEST_F(HelpFile, CloseHelpClosesTheViewerBeforeTheProgramEnds)
 {
-    ASSERT_TRUE(CopyFileA(built.c_str(), HelpFilePath().c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(WideText(built).c_str(), WideText(HelpFilePath()).c_str(), FALSE));
     OpenHelp();
     PumpMessages();
     ASSERT_TRUE(HelpViewer());

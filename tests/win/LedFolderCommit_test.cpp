@@ -32,13 +32,11 @@ class LedFolderCommitTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        top_ = std::string(temp) + "rolva-led-commit";
+        top_ = test::TempFolder() + "rolva-led-commit";
         test::RemoveTree(top_);
-        ASSERT_TRUE(CreateDirectoryA(top_.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(top_).c_str(), nullptr));
         folder_ = top_ + "\\led";
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(folder_).c_str(), nullptr));
         for (const char* name : kOldFrames)
             test::WriteFileBytes(folder_ + "\\" + name, std::string("old ") + name);
         listFile_ = MakerFileOfFolder(folder_, IsTextLeadByte);
@@ -54,14 +52,14 @@ protected:
     std::set<std::string> Names(const std::string& folder) const
     {
         std::set<std::string> names;
-        WIN32_FIND_DATAA found{};
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW(WideText(folder + "\\*").c_str(), &found);
         if (search == INVALID_HANDLE_VALUE)
             return names;
         do {
-            if (std::string(found.cFileName) != "." && std::string(found.cFileName) != "..")
-                names.insert(found.cFileName);
-        } while (FindNextFileA(search, &found));
+            if (NarrowText(found.cFileName) != "." && NarrowText(found.cFileName) != "..")
+                names.insert(NarrowText(found.cFileName));
+        } while (FindNextFileW(search, &found));
         FindClose(search);
         return names;
     }
@@ -73,7 +71,7 @@ protected:
         EXPECT_EQ(expected, Names(folder_));
         for (const char* name : kOldFrames) {
             EXPECT_EQ(std::string("old ") + name, test::ReadFileBytes(folder_ + "\\" + name)) << name;
-            EXPECT_EQ(0u, GetFileAttributesA((folder_ + "\\" + name).c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
+            EXPECT_EQ(0u, GetFileAttributesW(WideText(folder_ + "\\" + name).c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
         }
         EXPECT_EQ("old list", test::ReadFileBytes(listFile_));
     }
@@ -93,7 +91,7 @@ TEST_F(LedFolderCommitTest, AFrameHeldByAnotherProgramLeavesTheFolderWhollyOld)
         SCOPED_TRACE(heldName);
         const std::string held = folder_ + "\\" + heldName;
         HANDLE handle =
-            CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            CreateFileW(WideText(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(INVALID_HANDLE_VALUE, handle);
         test::ProgressLog progress;
         const WriteResult result = WriteLedFolder(folder_, list_, document_, kWidth, kHeight, progress);
@@ -115,7 +113,7 @@ TEST_F(LedFolderCommitTest, WithNothingHeldTheFolderIsWhollyNew)
     for (const char* name : {"001.bmp", "002.bmp", "003.bmp"}) {
         const std::string frame = test::ReadFileBytes(folder_ + "\\" + name);
         EXPECT_EQ("BM", frame.substr(0, 2)) << name;
-        EXPECT_EQ(0u, GetFileAttributesA((folder_ + "\\" + name).c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
+        EXPECT_EQ(0u, GetFileAttributesW(WideText(folder_ + "\\" + name).c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
     }
     MakerDocument read;
     ASSERT_TRUE(ReadMakerFile(listFile_, read));
@@ -145,7 +143,7 @@ TEST_F(LedFolderCommitTest, AtEveryStepTheSignListsOnlyFrames)
     gFilePlacing = {ReplaceListingFirst, MoveListingFirst};
     gListings.clear();
     gListedFolder = folder_;
-    SetFileAttributesA(listFile_.c_str(), FILE_ATTRIBUTE_HIDDEN);  // as the maker keeps it
+    SetFileAttributesW(WideText(listFile_).c_str(), FILE_ATTRIBUTE_HIDDEN);  // as the maker keeps it
     test::ProgressLog progress;
     const WriteResult result = WriteLedFolder(folder_, list_, document_, kWidth, kHeight, progress);
     gFilePlacing = real;
@@ -216,7 +214,7 @@ TEST_F(LedFolderCommitTest, AStopAtAnyReportLeavesTheFolderAsItWas)
 
         test::ProgressLog freshProgress(stopAt);
         EXPECT_TRUE(WriteLedFolder(fresh, list_, document_, kWidth, kHeight, freshProgress).cancelled);
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(fresh.c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(fresh).c_str()));
 
         test::ProgressLog stripProgress(stopAt);
         EXPECT_TRUE(WriteRollStrip(strip, list_, document_, kWidth, kHeight, stripProgress).cancelled);

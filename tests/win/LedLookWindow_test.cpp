@@ -83,7 +83,7 @@ protected:
     void TearDown() override
     {
         if (IsWindow(look_))
-            SendMessageA(look_, WM_CLOSE, 0, 0);
+            SendMessageW(look_, WM_CLOSE, 0, 0);
         PumpMessages();
         SettingsDialogTest::TearDown();
         ClearSignPicture(0);
@@ -106,9 +106,7 @@ struct ColourAnswer {
 
     static BOOL CALLBACK Find(HWND window, LPARAM found)
     {
-        char name[16] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (lstrcmpA(name, "#32770") == 0 && GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window)) {
+        if (test::ClassOf(window) == "#32770" && GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window)) {
             *reinterpret_cast<HWND*>(found) = window;
             return FALSE;
         }
@@ -126,7 +124,7 @@ struct ColourAnswer {
         SetDlgItemInt(chooser, COLOR_GREEN, green, FALSE);
         SetDlgItemInt(chooser, COLOR_BLUE, blue, FALSE);
         answered = true;
-        SendMessageA(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(chooser, IDOK), BM_CLICK, 0, 0);
     }
 };
 HWND ColourAnswer::owner = nullptr;
@@ -144,10 +142,10 @@ TEST_F(LedLookWindowTest, EachFieldGoesToTheSlotInRangeAndShowsOnTheSign)
     EXPECT_FALSE(IsWindowEnabled(LookItem(kLookPitchEditId)));  // no dots yet
 
     const auto type = [this](int id, const char* text) {
-        return [this, id, text] { SetWindowTextA(LookItem(id), text); };
+        return [this, id, text] { test::SetTextOf(LookItem(id), text); };
     };
     const auto arrow = [this](int id, bool up) { return [this, id, up] { test::ClickArrow(LookItem(id), up); }; };
-    const auto click = [this](int id) { return [this, id] { SendMessageA(LookItem(id), BM_CLICK, 0, 0); }; };
+    const auto click = [this](int id) { return [this, id] { SendMessageW(LookItem(id), BM_CLICK, 0, 0); }; };
     const auto has = [](std::function<void(SignLiveLook&)> change) {
         SignLiveLook look = gDocument.signs[0].liveLook;
         change(look);
@@ -194,7 +192,7 @@ TEST_F(LedLookWindowTest, EachFieldGoesToTheSlotInRangeAndShowsOnTheSign)
     ColourAnswer::answered = false;
     const HBITMAP before = gSignViews[0].pictureBitmap.Get();
     SetTimer(nullptr, 0, 50, ColourAnswer::Tick);
-    SendMessageA(LookItem(kLookGapColourId), BM_CLICK, 0, 0);
+    SendMessageW(LookItem(kLookGapColourId), BM_CLICK, 0, 0);
     PumpMessages(1);
     EXPECT_TRUE(ColourAnswer::answered);
     EXPECT_EQ(0x123456u, gDocument.signs[0].liveLook.gapColour);

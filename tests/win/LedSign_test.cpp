@@ -24,7 +24,8 @@ using test::RemoveTree;
 // A 4 x 4 bitmap file of one colour.
 void WriteText(const std::string& path)
 {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(h, "text", 4, &written, nullptr);
     CloseHandle(h);
@@ -38,17 +39,15 @@ class LedTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-led-test";
+        folder_ = test::TempFolder() + "rolva-led-test";
         RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         test::WriteSolidBmp(folder_ + "\\b.bmp", 4, 4, kBlue);
         test::WriteSolidBmp(folder_ + "\\A.bmp", 4, 4, kRed);
         WriteText(folder_ + "\\c.txt");
-        CreateDirectoryA((folder_ + "\\0-folder").c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_ + "\\0-folder").c_str(), nullptr);
         test::WriteSolidBmp(folder_ + "\\0-hidden.bmp", 4, 4, kGreen);
-        SetFileAttributesA((folder_ + "\\0-hidden.bmp").c_str(), FILE_ATTRIBUTE_HIDDEN);
+        SetFileAttributesW(WideText(folder_ + "\\0-hidden.bmp").c_str(), FILE_ATTRIBUTE_HIDDEN);
 
         SignSlot& slot = gDocument.signs[0];
         slot.kind = static_cast<std::uint8_t>(SignKind::Led);
@@ -129,10 +128,10 @@ TEST_F(LedTest, RenamingOrHidingAFileWhileRunningCountsAtTheNextSwitch)
 {
     Show("0");
     EXPECT_EQ(kRed, Shown());
-    MoveFileA((folder_ + "\\b.bmp").c_str(), (folder_ + "\\0b.bmp").c_str());
+    MoveFileW(WideText(folder_ + "\\b.bmp").c_str(), WideText(folder_ + "\\0b.bmp").c_str());
     Show("0");
     EXPECT_EQ(kBlue, Shown()) << "0b.bmp sorts first now";
-    SetFileAttributesA((folder_ + "\\0b.bmp").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(WideText(folder_ + "\\0b.bmp").c_str(), FILE_ATTRIBUTE_HIDDEN);
     Show("0");
     EXPECT_EQ(kRed, Shown()) << "a hidden file is no frame";
 }

@@ -72,7 +72,7 @@ testing::AssertionResult SameInk(const DibCanvas& drawn, const InkBox& drawnInk,
 }
 
 // The character sets a face is listed with.
-int CALLBACK NoteCharset(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM sets)
+int CALLBACK NoteCharset(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM sets)
 {
     if (type & TRUETYPE_FONTTYPE)
         reinterpret_cast<std::vector<int>*>(sets)->push_back(font->lfCharSet);
@@ -81,12 +81,12 @@ int CALLBACK NoteCharset(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, L
 
 std::vector<int> CharsetsOf(const char* face)
 {
-    LOGFONTA wanted{};
+    LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, WideText(face).c_str(), LF_FACESIZE);
     std::vector<int> sets;
     const WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &wanted, NoteCharset, reinterpret_cast<LPARAM>(&sets), 0);
+    EnumFontFamiliesExW(screen.Get(), &wanted, NoteCharset, reinterpret_cast<LPARAM>(&sets), 0);
     return sets;
 }
 
@@ -97,9 +97,9 @@ bool IsWesternFace(const char* face)
            std::count(sets.begin(), sets.end(), SHIFTJIS_CHARSET) == 0;
 }
 
-int CALLBACK AddFaceName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM faces)
+int CALLBACK AddFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces)
 {
-    reinterpret_cast<std::vector<std::string>*>(faces)->push_back(font->lfFaceName);
+    reinterpret_cast<std::vector<std::string>*>(faces)->push_back(NarrowText(font->lfFaceName));
     return 1;
 }
 
@@ -110,11 +110,11 @@ std::string WesternFace()
     for (const char* face : {"Arial", "Segoe UI", "Tahoma", "DejaVu Sans", "Liberation Sans"})
         if (IsWesternFace(face))
             return face;
-    LOGFONTA all{};
+    LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
     std::vector<std::string> faces;
     const WindowDc screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &all, AddFaceName, reinterpret_cast<LPARAM>(&faces), 0);
+    EnumFontFamiliesExW(screen.Get(), &all, AddFaceName, reinterpret_cast<LPARAM>(&faces), 0);
     for (const std::string& face : faces)
         if (IsWesternFace(face.c_str()))
             return face;

@@ -32,13 +32,13 @@ void CALLBACK ActInside(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     case Inside::CloseAnsweredNo: {
         test::DialogAnswerer answer(IDNO);
-        SendMessageA(gApp.form, WM_CLOSE, 0, 0);
+        SendMessageW(gApp.form, WM_CLOSE, 0, 0);
         gPanelEnabledAfterNo = IsWindowEnabled(gApp.controlPanel) != FALSE;
         gAboutStoodAfterNo = IsWindow(about) && gApp.about == about;
         break;
     }
     }
-    SendDlgItemMessageA(about, kAboutOkId, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(about, kAboutOkId, BM_CLICK, 0, 0);
 }
 
 int RunAboutWith(Inside inside)
@@ -55,7 +55,7 @@ int RunAboutWith(Inside inside)
 int PendingQuit()
 {
     MSG msg{};
-    if (!PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+    if (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
         return -1;
     return static_cast<int>(msg.wParam);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <cstring>
 #include <string>
@@ -80,27 +79,23 @@ Look TakeLook()
 // A drop as the shell makes it, on the middle of the Form.
 void DropOnForm(const std::string& path)
 {
-    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + path.size() + 2);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    std::memcpy(reinterpret_cast<char*>(header + 1), path.c_str(), path.size() + 1);
-    GlobalUnlock(memory);
-    PostMessageA(gApp.form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    HGLOBAL memory = test::DroppedFiles({path});
+    PostMessageW(gApp.form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     test::PumpMessages();
 }
 
 int SubfolderCount(const std::string& folder)
 {
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(WideText(folder + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return 0;
     int count = 0;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = NarrowText(found.cFileName);
         if (name != "." && name != "..")
             ++count;
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return count;
 }
@@ -113,16 +108,17 @@ protected:
     {
         real_ = OwnFileFoldersInUse();
         root_ = test::FreshTempFolder("rolva-packs-test");
-        CreateDirectoryA((root_ + "\\beside").c_str(), nullptr);
+        CreateDirectoryW(WideText(root_ + "\\beside").c_str(), nullptr);
         UseOwnFileFolders({root_ + "\\beside", root_ + "\\user", "win_tests"});
         LoadRecentFiles();
         scene_ = root_ + "\\scene";
-        CreateDirectoryA(scene_.c_str(), nullptr);
-        CreateDirectoryA((scene_ + "\\led").c_str(), nullptr);
+        CreateDirectoryW(WideText(scene_).c_str(), nullptr);
+        CreateDirectoryW(WideText(scene_ + "\\led").c_str(), nullptr);
         const std::string samples = test::FixturePath("..\\..\\samples");
         for (const char* name : {"demo.rv4", "bus.jpg", "strip.bmp", "led\\01.bmp", "led\\02.bmp", "led\\03.bmp",
                                  "led\\04.bmp", "led\\05.bmp", "led\\06.bmp", "led\\07.bmp", "led\\08.bmp"})
-            ASSERT_TRUE(CopyFileA((samples + "\\" + name).c_str(), (scene_ + "\\" + name).c_str(), FALSE)) << name;
+            ASSERT_TRUE(CopyFileW(WideText(samples + "\\" + name).c_str(), WideText(scene_ + "\\" + name).c_str(), FALSE))
+                << name;
         pack_ = root_ + "\\demo.rvp";
         packs_ = root_ + "\\user\\Packs";
     }
@@ -163,7 +159,7 @@ protected:
         SavePackCommand();
         EXPECT_TRUE(driver.Typed());
         EXPECT_TRUE(driver.Boxes().empty()) << driver.Boxes().front();
-        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pack_.c_str()));
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
         return look;
     }
 
@@ -189,7 +185,7 @@ protected:
 TEST_F(PacksTest, ThePackedSampleOpensTheSameByEveryWayOnceItsFolderIsGone)
 {
     const Look before = OpenSampleAndPackIt();
-    ASSERT_TRUE(MoveFileA(scene_.c_str(), (root_ + "\\away").c_str()));
+    ASSERT_TRUE(MoveFileW(WideText(scene_).c_str(), WideText(root_ + "\\away").c_str()));
 
     struct Way {
         const char* name;
@@ -256,22 +252,22 @@ TEST_F(PacksTest, TheUnpackedFolderGetsItsNameWhileAScannerHoldsItAMoment)
 TEST_F(PacksTest, OnlyAbandonedPartFoldersAreRemoved)
 {
     OpenSampleAndPackIt();
-    CreateDirectoryA((root_ + "\\user").c_str(), nullptr);
-    CreateDirectoryA(packs_.c_str(), nullptr);
+    CreateDirectoryW(WideText(root_ + "\\user").c_str(), nullptr);
+    CreateDirectoryW(WideText(packs_).c_str(), nullptr);
     const std::string abandoned = packs_ + "\\1-0.77-1.part";
     const std::string live = packs_ + "\\1-0.88-2.part";
     for (const std::string& part : {abandoned, live}) {
-        ASSERT_TRUE(CreateDirectoryA(part.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(part).c_str(), nullptr));
         WriteFileBytes(part + "\\half.bmp", "x");
     }
-    const HANDLE lock = CreateFileA((live + ".lock").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE lock = CreateFileW(WideText(live + ".lock").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, lock);
 
     OpenDataFile(pack_);
     EXPECT_EQ(pack_, SceneFilePath());
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(abandoned.c_str()));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((live + "\\half.bmp").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(abandoned).c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(live + "\\half.bmp").c_str()));
     EXPECT_EQ(3, SubfolderCount(packs_)) << "the pack's folder, the live part and its lock";
     CloseHandle(lock);
 }
@@ -279,7 +275,7 @@ TEST_F(PacksTest, OnlyAbandonedPartFoldersAreRemoved)
 // A folder's last write, days ago.
 void SetLastUsed(const std::string& folder, int daysAgo)
 {
-    const HANDLE handle = CreateFileA(folder.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    const HANDLE handle = CreateFileW(WideText(folder).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, handle);
     FILETIME now{};
@@ -296,7 +292,7 @@ void SetLastUsed(const std::string& folder, int daysAgo)
 bool UsedWithinADay(const std::string& folder)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExA(folder.c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(WideText(folder).c_str(), GetFileExInfoStandard, &data))
         return false;
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
@@ -315,16 +311,16 @@ TEST_F(PacksTest, PackFoldersUnusedForAMonthAreRemoved)
     ASSERT_EQ(1, SubfolderCount(packs_));
     std::string own;
     {
-        WIN32_FIND_DATAA found{};
-        const HANDLE search = FindFirstFileA((packs_ + "\\*-*").c_str(), &found);
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW(WideText(packs_ + "\\*-*").c_str(), &found);
         ASSERT_NE(INVALID_HANDLE_VALUE, search);
-        own = packs_ + "\\" + found.cFileName;
+        own = packs_ + "\\" + NarrowText(found.cFileName);
         FindClose(search);
     }
     const std::string old = packs_ + "\\100-00000001";
     const std::string recent = packs_ + "\\100-00000002";
     for (const std::string& folder : {old, recent}) {
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
         WriteFileBytes(folder + "\\a.bmp", "x");
     }
     SetLastUsed(old, 31);
@@ -333,9 +329,9 @@ TEST_F(PacksTest, PackFoldersUnusedForAMonthAreRemoved)
 
     OpenDataFile(pack_);
     EXPECT_EQ(pack_, SceneFilePath());
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(old.c_str()));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((recent + "\\a.bmp").c_str()));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(own.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(old).c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(recent + "\\a.bmp").c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(own).c_str()));
     EXPECT_TRUE(UsedWithinADay(own));
 }
 
@@ -356,13 +352,13 @@ TEST_F(PacksTest, AChangedPackGetsAFolderOfItsOwnAndSaveAsksForAPlace)
         SaveCommand();
         EXPECT_TRUE(driver.Typed());
     }
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(saved.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(saved).c_str()));
     EXPECT_EQ(saved, SceneFilePath());
 }
 
 TEST_F(PacksTest, MissingPicturesAreNamedAndThePersonChooses)
 {
-    ASSERT_TRUE(DeleteFileA((scene_ + "\\strip.bmp").c_str()));
+    ASSERT_TRUE(DeleteFileW(WideText(scene_ + "\\strip.bmp").c_str()));
     OpenDataFile(scene_ + "\\demo.rv4");
     {
         test::SaveChooserDriver driver(pack_, IDNO);
@@ -370,12 +366,12 @@ TEST_F(PacksTest, MissingPicturesAreNamedAndThePersonChooses)
         ASSERT_EQ(1u, driver.Boxes().size());
         EXPECT_NE(std::string::npos, driver.Boxes().front().find("strip.bmp")) << driver.Boxes().front();
     }
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pack_.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
     {
         test::SaveChooserDriver driver(pack_, IDYES);
         SavePackCommand();
     }
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pack_.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
 }
 
 // A picture whose name has no UTF-8 form (a lead byte with no second byte after it): the pack
@@ -384,7 +380,7 @@ TEST_F(PacksTest, APictureNameWithoutUtf8FormStopsTheSave)
 {
     OpenDataFile(scene_ + "\\demo.rv4");
     const std::string name = "a\x81.bmp";
-    ASSERT_TRUE(CopyFileA((scene_ + "\\bus.jpg").c_str(), (scene_ + "\\" + name).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(WideText(scene_ + "\\bus.jpg").c_str(), WideText(scene_ + "\\" + name).c_str(), FALSE));
     gDocument.backgroundPath = scene_ + "\\" + name;
     {
         test::SaveChooserDriver driver(pack_, IDOK);
@@ -395,7 +391,7 @@ TEST_F(PacksTest, APictureNameWithoutUtf8FormStopsTheSave)
         EXPECT_NE(std::string::npos, box.find("パックで保存できません")) << box;
         EXPECT_NE(std::string::npos, box.find(".bmp")) << box;
     }
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pack_.c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
 }
 
 TEST_F(PacksTest, BadPacksGetOneMessageLeaveNothingAndKeepTheScene)
@@ -446,8 +442,8 @@ TEST_F(PacksTest, BadPacksGetOneMessageLeaveNothingAndKeepTheScene)
         EXPECT_TRUE(StartsWith(seen[0].text, "パックを開けませんでした。")) << c.what << ": " << seen[0].text;
         EXPECT_EQ(gApp.form, seen[0].owner) << c.what;
         EXPECT_EQ(0, SubfolderCount(packs_)) << c.what << ": nothing stays of its own folder";
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root_ + "\\evil.bmp").c_str())) << c.what;
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((root_ + "\\user\\evil.bmp").c_str())) << c.what;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(root_ + "\\evil.bmp").c_str())) << c.what;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(root_ + "\\user\\evil.bmp").c_str())) << c.what;
         EXPECT_EQ(scenePath, SceneFilePath()) << c.what;
         EXPECT_EQ(background, gDocument.backgroundPath) << c.what;
     }

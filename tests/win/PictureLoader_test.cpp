@@ -123,10 +123,8 @@ std::string OneRowBmp(std::int32_t width)
 // NULL through both loaders as a broken file does, and pictures load as before afterwards.
 TEST(PictureLoader, PicturesClaimingTooManyPixelsGiveNullThroughBothLoaders)
 {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string huge = std::string(folder) + "rolva_huge_picture.bmp";
-    const std::string topDown = std::string(folder) + "rolva_huge_top_down.bmp";
+    const std::string huge = test::TempFolder() + "rolva_huge_picture.bmp";
+    const std::string topDown = test::TempFolder() + "rolva_huge_top_down.bmp";
     test::WriteFileBytes(huge, HugeBmpHeader(1000, 600000));
     test::WriteFileBytes(topDown, HugeBmpHeader(1000, -600000));
     for (Loader load : {LoadPictureGdiplus, LoadPictureOle}) {
@@ -145,17 +143,15 @@ TEST(PictureLoader, PicturesClaimingTooManyPixelsGiveNullThroughBothLoaders)
     }
     ExpectFixturePicture(LoadPictureGdiplus, "picture.png");
     EndGdiplusForRun();
-    DeleteFileA(huge.c_str());
-    DeleteFileA(topDown.c_str());
+    DeleteFileW(WideText(huge).c_str());
+    DeleteFileW(WideText(topDown).c_str());
 }
 
 // Whole pictures the decoders read: a row of 1,000,000 pixels loads, one pixel more does not.
 TEST(PictureLoader, PicturesOneStepPastTheLimitGiveNullThroughBothLoaders)
 {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string atLimit = std::string(folder) + "rolva_widest_picture.bmp";
-    const std::string past = std::string(folder) + "rolva_too_wide_picture.bmp";
+    const std::string atLimit = test::TempFolder() + "rolva_widest_picture.bmp";
+    const std::string past = test::TempFolder() + "rolva_too_wide_picture.bmp";
     test::WriteFileBytes(atLimit, OneRowBmp(1000000));
     test::WriteFileBytes(past, OneRowBmp(1000001));
     for (Loader load : {LoadPictureGdiplus, LoadPictureOle}) {
@@ -165,8 +161,8 @@ TEST(PictureLoader, PicturesOneStepPastTheLimitGiveNullThroughBothLoaders)
         BitmapHandle tooWide(load(past));
         EXPECT_FALSE(tooWide);
     }
-    DeleteFileA(atLimit.c_str());
-    DeleteFileA(past.c_str());
+    DeleteFileW(WideText(atLimit).c_str());
+    DeleteFileW(WideText(past).c_str());
 }
 
 TEST_F(GdiplusFlag, LoadPictureFollowsTheGdiplusFlag)
@@ -204,16 +200,14 @@ TEST(PictureLoader, RepeatedLoadsLeakNoGdiObjectAndNoModule)
         BitmapHandle b(LoadPictureOle(FixturePath(name)));
     }
     EXPECT_LE(test::GdiObjectCount(), before + test::kGdiSlack);
-    EXPECT_EQ(nullptr, GetModuleHandleA("Gdiplus.dll")) << "the library outlived a call";
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Gdiplus.dll")) << "the library outlived a call";
 }
 
 // Another program reading or even writing a picture does not keep the OLE loader out of it.
 TEST(PictureLoader, OleLoaderReadsAPictureAnotherProgramHasOpen)
 {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string copy = std::string(folder) + "rolva_held_picture.bmp";
-    ASSERT_TRUE(CopyFileA(FixturePath("picture.bmp").c_str(), copy.c_str(), FALSE));
+    const std::string copy = test::TempFolder() + "rolva_held_picture.bmp";
+    ASSERT_TRUE(CopyFileW(WideText(FixturePath("picture.bmp")).c_str(), WideText(copy).c_str(), FALSE));
     const struct {
         DWORD access;
         DWORD share;
@@ -226,14 +220,14 @@ TEST(PictureLoader, OleLoaderReadsAPictureAnotherProgramHasOpen)
     };
     for (const auto& h : holders) {
         SCOPED_TRACE(testing::Message() << std::hex << h.access << " " << h.share);
-        FileHandle held(CreateFileA(copy.c_str(), h.access, h.share, nullptr, OPEN_EXISTING, 0, nullptr));
+        FileHandle held(CreateFileW(WideText(copy).c_str(), h.access, h.share, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(held);
         BitmapHandle bitmap(LoadPictureOle(copy));
         EXPECT_EQ(h.loads, static_cast<bool>(bitmap));
         if (bitmap)
             ExpectNear(RGB(0, 0, 255), BitmapPixel(bitmap.Get(), 11, 6));
     }
-    DeleteFileA(copy.c_str());
+    DeleteFileW(WideText(copy).c_str());
 }
 
 struct ThreadLoad {
@@ -294,13 +288,10 @@ protected:
 TEST_F(GdiplusRun, IsLoadedOnceFromTheSystemFolderAndFreedAtTheEnd)
 {
     ASSERT_TRUE(StartGdiplusForRun());
-    HMODULE module = GetModuleHandleA("Gdiplus.dll");
+    HMODULE module = GetModuleHandleW(L"Gdiplus.dll");
     ASSERT_NE(nullptr, module);
-    char path[MAX_PATH] = {};
-    char system[MAX_PATH] = {};
-    GetModuleFileNameA(module, path, MAX_PATH);
-    GetSystemDirectoryA(system, MAX_PATH);
-    EXPECT_EQ(0, lstrcmpiA(path, (std::string(system) + "\\gdiplus.dll").c_str())) << path;
+    const std::string path = test::ModulePath(module);
+    EXPECT_TRUE(test::SameTextIgnoringCase(path, test::SystemFolder() + "\\gdiplus.dll")) << path;
     EXPECT_TRUE(StartGdiplusForRun()) << "a second start is the same run";
     EXPECT_EQ(1, ProbeGdiplus());
 
@@ -310,14 +301,14 @@ TEST_F(GdiplusRun, IsLoadedOnceFromTheSystemFolderAndFreedAtTheEnd)
     const DWORD before = test::GdiObjectCount();
     for (int round = 0; round < 100; ++round) {
         BitmapHandle bitmap(LoadPictureGdiplus(FixturePath(round % 2 ? "picture.tif" : "text.png")));
-        EXPECT_EQ(module, GetModuleHandleA("Gdiplus.dll")) << "the library went between pictures";
+        EXPECT_EQ(module, GetModuleHandleW(L"Gdiplus.dll")) << "the library went between pictures";
     }
     EXPECT_LE(test::GdiObjectCount(), before + test::kGdiSlack);
 
     EndGdiplusForRun();
-    EXPECT_EQ(nullptr, GetModuleHandleA("Gdiplus.dll")) << "the library outlived the run";
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Gdiplus.dll")) << "the library outlived the run";
     ExpectFixturePicture(LoadPictureGdiplus, "picture.jpg");  // on its own again, call by call
-    EXPECT_EQ(nullptr, GetModuleHandleA("Gdiplus.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Gdiplus.dll"));
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ bool WaitForRollEnd(int sign, DWORD limitMs = 10000)
         if (MsgWaitForMultipleObjects(1, &thread, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
             continue;
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
     }
     test::PumpMessages(1);  // the roll's end, posted to the panel, gives back the keys
     return true;
@@ -137,7 +137,7 @@ TEST_F(RollTest, KeysOfTheRollingSignAreDisabledExceptReset)
     EXPECT_EQ(rollingThread, RollThreadHandle(0)) << "a second roll started";
     EXPECT_EQ(5, gSignViews[0].targetFrame) << "the running roll was redirected";
     HWND on = PanelControl(kOnKeyIds[0]);  // an ON that reaches the panel although the key is grey
-    SendMessageA(GetParent(on), WM_COMMAND, MAKEWPARAM(kOnKeyIds[0], BN_CLICKED), reinterpret_cast<LPARAM>(on));
+    SendMessageW(GetParent(on), WM_COMMAND, MAKEWPARAM(kOnKeyIds[0], BN_CLICKED), reinterpret_cast<LPARAM>(on));
     EXPECT_EQ(rollingThread, RollThreadHandle(0)) << "ON started a second roll";
     EXPECT_EQ(5, gSignViews[0].targetFrame);
     ResetSign(0);
@@ -174,7 +174,7 @@ TEST_F(RollTest, OnlyTheRunningRollsEndGivesBackTheKeys)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PostMessageA(gApp.controlPanel, kRollEndedMessage, static_cast<WPARAM>(c.sign), c.roll);
+        PostMessageW(gApp.controlPanel, kRollEndedMessage, static_cast<WPARAM>(c.sign), c.roll);
         test::PumpMessages(1);
         EXPECT_EQ(c.keysBack, KeyEnabled(kOnKeyIds[0]));
     }
@@ -270,8 +270,8 @@ TEST_F(RollTest, TypedThreeAndOnThenBackStepsOneFrameUp)
 
 TEST_F(RollTest, SpeedAndIntervalAtTheirLimitsAreTakenAsTheFieldsShowThem)
 {
-    SendMessageA(PanelControl(kSpeedUpDownIds[0]), UDM_SETPOS, 0, MAKELPARAM(1000, 0));
-    SendMessageA(PanelControl(kIntervalUpDownIds[0]), UDM_SETPOS, 0, MAKELPARAM(5000, 0));
+    SendMessageW(PanelControl(kSpeedUpDownIds[0]), UDM_SETPOS, 0, MAKELPARAM(1000, 0));
+    SendMessageW(PanelControl(kIntervalUpDownIds[0]), UDM_SETPOS, 0, MAKELPARAM(5000, 0));
     EXPECT_EQ("1000", PanelText(kSpeedEditIds[0]));
     EXPECT_EQ("5000", PanelText(kIntervalEditIds[0]));
     SetPanelText(kNumberDisplayIds[0], "1");
@@ -279,8 +279,8 @@ TEST_F(RollTest, SpeedAndIntervalAtTheirLimitsAreTakenAsTheFieldsShowThem)
     EXPECT_EQ(1000, gDocument.signs[0].speed) << "the roll would step every millisecond";
     EXPECT_EQ(5000, gDocument.signs[0].interval);
     ResetSign(0);
-    SendMessageA(PanelControl(kSpeedUpDownIds[0]), UDM_SETPOS, 0, 0);
-    SendMessageA(PanelControl(kIntervalUpDownIds[0]), UDM_SETPOS, 0, 0);
+    SendMessageW(PanelControl(kSpeedUpDownIds[0]), UDM_SETPOS, 0, 0);
+    SendMessageW(PanelControl(kIntervalUpDownIds[0]), UDM_SETPOS, 0, 0);
 }
 
 // The strip rests at each frame boundary for the interval, the last boundary included. Only

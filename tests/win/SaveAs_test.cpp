@@ -29,11 +29,9 @@ class SaveAsTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-save-as-test";
+        folder_ = test::TempFolder() + "rolva-save-as-test";
         RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
     }
     void TearDown() override { RemoveTree(folder_); }
 
@@ -73,7 +71,8 @@ TEST_F(SaveAsTest, AnExistingSceneIsReplacedOnlyAfterTheQuestionAnsweredYes)
             EXPECT_EQ(kOldBytes, bytes);
         else
             EXPECT_TRUE(IsScene(bytes)) << bytes.size();
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(PathOf(c.typed).c_str())) << "nothing under the typed name";
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(PathOf(c.typed)).c_str()))
+            << "nothing under the typed name";
     }
 }
 
@@ -88,7 +87,7 @@ TEST_F(SaveAsTest, ANewNameIsSavedWithTheEndingAndNoQuestion)
     }
     EXPECT_TRUE(boxes.empty()) << boxes[0];
     EXPECT_TRUE(IsScene(ReadFileBytes(PathOf("fresh.rv4"))));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(PathOf("fresh").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(PathOf("fresh")).c_str()));
 }
 
 }  // namespace

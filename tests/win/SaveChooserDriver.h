@@ -31,7 +31,7 @@ public:
     SaveChooserDriver(std::string name, int boxButton) : name_(std::move(name)), boxButton_(boxButton)
     {
         InitializeCriticalSection(&lock_);
-        stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
     }
     ~SaveChooserDriver()
@@ -81,39 +81,32 @@ private:
             for (HWND dialog : dialogs)
                 (GetDlgItem(dialog, 0xFFFF) ? box : saveDialog) = dialog;
             if (box) {
-                const std::string text = TextOf(box) + "|" + TextOfItem(box, 0xFFFF);  // caption|message
+                const std::string text = TextOf(box) + "|" + ItemTextOf(box, 0xFFFF);  // caption|message
                 {
                     Lock lock(lock_);
                     boxes_.push_back(text);
                 }
-                PostMessageA(box, WM_COMMAND, MAKEWPARAM(boxButton_, BN_CLICKED), 0);
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(boxButton_, BN_CLICKED), 0);
                 WaitUntil([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 2000);
                 lastAct = GetTickCount();
             } else if (saveDialog && !Typed()) {
                 // The dialog fills its lists after it first shows.
-                WaitUntil([saveDialog] { return SendDlgItemMessageA(saveDialog, cmb1, CB_GETCOUNT, 0, 0) > 0; });
+                WaitUntil([saveDialog] { return SendDlgItemMessageW(saveDialog, cmb1, CB_GETCOUNT, 0, 0) > 0; });
                 HWND nameBox = GetDlgItem(saveDialog, cmb13);
                 if (!nameBox)
                     nameBox = GetDlgItem(saveDialog, edt1);
-                SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name_.c_str()));
+                SetTextOf(nameBox, name_);
                 {
                     Lock lock(lock_);
                     typed_ = true;
                 }
-                PostMessageA(saveDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                PostMessageW(saveDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 lastAct = GetTickCount();
             } else if (saveDialog && GetTickCount() - lastAct > 1000) {
-                PostMessageA(saveDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                PostMessageW(saveDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 lastAct = GetTickCount();
             }
         }
-    }
-
-    static std::string TextOfItem(HWND dialog, int id)
-    {
-        char text[1024] = {};
-        GetDlgItemTextA(dialog, id, text, sizeof text);
-        return text;
     }
 
     std::string name_;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,34 +36,20 @@ using test::WriteFileBytes;
 
 constexpr std::uint8_t kRoll = 0, kLed = 1;
 
-// A drop as the shell makes it: a DROPFILES header and a double-NUL list of ANSI paths in
+// A drop as the shell makes it: a DROPFILES header and a double-NUL list of UTF-16 paths in
 // global memory, which the receiver gives back with DragFinish. The cursor is at the point (in
 // Form client coordinates) when the message is posted, which makes it the message's position;
 // the header carries the point as the system gives it to a program stretched to 150 %, in
 // physical pixels, which must not decide the sign.
 void DropOnForm(const std::vector<std::string>& paths, POINT point)
 {
-    std::size_t size = sizeof(DROPFILES) + 1;
-    for (const std::string& path : paths)
-        size += path.size() + 1;
-    HGLOBAL memory = GlobalAlloc(GHND, size);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->pt = POINT{point.x * 3 / 2, point.y * 3 / 2};
-    header->fNC = FALSE;
-    header->fWide = FALSE;
-    char* out = reinterpret_cast<char*>(header + 1);
-    for (const std::string& path : paths) {
-        std::memcpy(out, path.c_str(), path.size() + 1);
-        out += path.size() + 1;
-    }
-    GlobalUnlock(memory);
+    HGLOBAL memory = test::DroppedFiles(paths, POINT{point.x * 3 / 2, point.y * 3 / 2});
     POINT cursor{};
     GetCursorPos(&cursor);
     POINT screen = point;
     ClientToScreen(gApp.form, &screen);
     SetCursorPos(screen.x, screen.y);
-    PostMessageA(gApp.form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    PostMessageW(gApp.form, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     SetCursorPos(cursor.x, cursor.y);
     test::PumpMessages();
 }
@@ -75,7 +61,7 @@ void PumpThroughMainLoop()
 {
     MSG msg;
     for (int round = 0; round < 3; ++round) {
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             ProcessLoopMessage(msg);
     }
 }
@@ -90,10 +76,10 @@ void PressWithControl(HWND focus, UINT key)
     held[VK_CONTROL] = 0x80;
     held[VK_LCONTROL] = 0x80;
     SetKeyboardState(held);
-    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
     PumpThroughMainLoop();
     SetKeyboardState(keys);
-    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+    PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
     PumpThroughMainLoop();
 }
 
@@ -103,14 +89,11 @@ std::vector<std::string> FileMenuTexts()
     HMENU file = GetSubMenu(GetMenu(gApp.form), 0);
     std::vector<std::string> texts;
     for (int i = 0; i < GetMenuItemCount(file); ++i) {
-        char text[512] = {};
-        MENUITEMINFOA item{};
+        MENUITEMINFOW item{};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof text;
-        GetMenuItemInfoA(file, i, TRUE, &item);
-        texts.push_back(item.fType & MFT_SEPARATOR ? std::string("-") : std::string(text));
+        item.fMask = MIIM_FTYPE;
+        GetMenuItemInfoW(file, i, TRUE, &item);
+        texts.push_back(item.fType & MFT_SEPARATOR ? std::string("-") : test::MenuItemText(file, i, MF_BYPOSITION));
     }
     return texts;
 }
@@ -166,19 +149,17 @@ protected:
     void SetUp() override
     {
         recentBytes_ = ReadFileBytes(RecentFilesPath());
-        hadRecentFile_ = GetFileAttributesA(RecentFilesPath().c_str()) != INVALID_FILE_ATTRIBUTES;
-        DeleteFileA(RecentFilesPath().c_str());
+        hadRecentFile_ = GetFileAttributesW(WideText(RecentFilesPath()).c_str()) != INVALID_FILE_ATTRIBUTES;
+        DeleteFileW(WideText(RecentFilesPath()).c_str());
         LoadRecentFiles();
         for (int sign = 0; sign < kSignCount; ++sign) {
             speedTexts_[sign] = PanelText(kSpeedEditIds[sign]);
             gDocument.signs[sign].kind = kRoll;
             ShowSign(sign, 1);
         }
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-scene-files-test";
+        folder_ = test::TempFolder() + "rolva-scene-files-test";
         test::RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         SetFocus(gApp.form);
     }
 
@@ -192,7 +173,7 @@ protected:
         gApp.panelRecord.Enable(1);
         test::PumpMessages();
         test::RemoveTree(folder_);
-        DeleteFileA(RecentFilesPath().c_str());
+        DeleteFileW(WideText(RecentFilesPath()).c_str());
         if (hadRecentFile_)
             WriteFileBytes(RecentFilesPath(), recentBytes_);
         LoadRecentFiles();
@@ -204,12 +185,12 @@ protected:
     int CountFiles() const
     {
         int count = 0;
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &found);
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(WideText(folder_ + "\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do
                 count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
-            while (FindNextFileA(search, &found));
+            while (FindNextFileW(search, &found));
             FindClose(search);
         }
         return count;
@@ -264,8 +245,8 @@ TEST_F(SceneFilesTest, DroppedPictureAndFolderReachTheSignUnderThePoint)
 {
     const std::string picture = test::FixturePath("picture.bmp");
     const std::string frames = PathOf("frames");
-    CreateDirectoryA(frames.c_str(), nullptr);
-    CopyFileA(picture.c_str(), (frames + "\\01.bmp").c_str(), FALSE);
+    CreateDirectoryW(WideText(frames).c_str(), nullptr);
+    CopyFileW(WideText(picture).c_str(), WideText(frames + "\\01.bmp").c_str(), FALSE);
     gDocument.signs[1].kind = kLed;
     gDocument.signs[0].picturePath = "before.bmp";
     gDocument.signs[1].picturePath = "before";
@@ -379,7 +360,7 @@ TEST_F(SceneFilesTest, CtrlOAndCtrlSWorkFromTheFormAndThePanelButNotUnderAModalW
         }
         const std::string scene = SaveScene("keys.rv4");
         OpenDataFile(scene);
-        DeleteFileA(scene.c_str());
+        DeleteFileW(WideText(scene).c_str());
         SetFocus(focus);
         {
             test::DialogAnswerer answer(IDCANCEL);
@@ -390,7 +371,7 @@ TEST_F(SceneFilesTest, CtrlOAndCtrlSWorkFromTheFormAndThePanelButNotUnderAModalW
         {
             // The letters alone are no shortcut.
             test::DialogAnswerer answer(IDCANCEL);
-            PostMessageA(focus, WM_KEYDOWN, 'O', 1);
+            PostMessageW(focus, WM_KEYDOWN, 'O', 1);
             PumpThroughMainLoop();
             EXPECT_TRUE(answer.SeenSoFar().empty());
         }
@@ -398,7 +379,7 @@ TEST_F(SceneFilesTest, CtrlOAndCtrlSWorkFromTheFormAndThePanelButNotUnderAModalW
 
     EnableWindow(gApp.form, FALSE);  // as RunModal leaves the Form under a modal window
     const std::string scene = PathOf("keys.rv4");
-    DeleteFileA(scene.c_str());
+    DeleteFileW(WideText(scene).c_str());
     for (HWND focus : {gApp.form, panelKey}) {
         test::DialogAnswerer answer(IDCANCEL);
         PressWithControl(focus, 'O');
@@ -448,13 +429,40 @@ TEST_F(SceneFilesTest, RecentFilesHoldFourMoveAReopenedOneUpAndSurviveARestart)
     EXPECT_TRUE(EndsWith(reread[reread.size() - 4], "\\1.rv4"));
 }
 
+// Scenes named in Japanese in a folder named in Japanese are written under exactly those names,
+// as the W functions find them whatever the system's code page, and open again from them with
+// the recent-files item naming them: kanji, half-width katakana, and a character whose second
+// byte is the path separator's.
+TEST_F(SceneFilesTest, ScenesNamedInJapaneseAreSavedAndOpenedUnderTheirNames)
+{
+    const std::string folder = PathOf("方向幕");
+    ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
+    int left = 60;
+    for (const char* name : {"東京駅.rv4", "ｺﾝﾄﾛｰﾙ.rv4", "表示.rv4"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "\\" + name;
+        SetSignLeft(0, ++left);
+        ASSERT_TRUE(WriteVer4File(path));
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str())) << "written under another name";
+        SetSignLeft(0, 10);
+        OpenDataFile(path);
+        EXPECT_EQ(left, SignLeft(0)) << "the file opened";
+        ASSERT_FALSE(RecentFiles().empty());
+        EXPECT_EQ(path, RecentFiles().front());
+        const std::vector<std::string> menu = FileMenuTexts();
+        EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [&](const std::string& text) {
+            return EndsWith(text, "\\" + std::string(name));
+        })) << "no recent-files item names it";
+    }
+}
+
 TEST_F(SceneFilesTest, MissingRecentFileLeavesTheListWithAMessage)
 {
     const std::string kept = SaveScene("kept.rv4");
     const std::string gone = SaveScene("gone.rv4");
     OpenDataFile(kept);
     OpenDataFile(gone);
-    DeleteFileA(gone.c_str());
+    DeleteFileW(WideText(gone).c_str());
 
     StartSlowRoll(0);
     {

@@ -19,19 +19,18 @@ TEST(ScenePaths, ARelativePathIsNeverTakenFromTheCurrentFolder)
     const std::string scene = root + "\\scene";
     const std::string current = root + "\\current";
     for (const std::string& folder : {scene, current, current + "\\sub"})
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
     test::WriteFileBytes(scene + "\\x.bmp", "beside the scene");
     test::WriteFileBytes(current + "\\sub\\x.bmp", "in the current folder");
-    char before[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, before);
-    SetCurrentDirectoryA(current.c_str());
+    const std::string before = test::CurrentFolder();
+    SetCurrentDirectoryW(WideText(current).c_str());
     const std::string sceneFolder = gDocument.sceneFolder;
     gDocument.sceneFolder = scene;
 
     const std::string found = ExistingScenePath("sub\\x.bmp");
 
     gDocument.sceneFolder = sceneFolder;
-    SetCurrentDirectoryA(before);
+    SetCurrentDirectoryW(WideText(before).c_str());
     test::RemoveTree(root);
     EXPECT_EQ(scene + "\\x.bmp", found);
 }

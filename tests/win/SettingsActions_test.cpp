@@ -34,12 +34,12 @@ bool SamePath(const std::string& a, const std::string& b)
             p.pop_back();
         return p;
     };
-    return lstrcmpiA(trimmed(a).c_str(), trimmed(b).c_str()) == 0;
+    return test::SameTextIgnoringCase(trimmed(a), trimmed(b));
 }
 
 HBITMAP ShownPicture(int sign)
 {
-    return reinterpret_cast<HBITMAP>(SendMessageA(SignPictureHandle(sign), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    return reinterpret_cast<HBITMAP>(SendMessageW(SignPictureHandle(sign), STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 POINT PicturePlace(int sign)
@@ -268,18 +268,16 @@ class FrameFolder {
 public:
     FrameFolder()
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(sizeof temp, temp);
-        path_ = std::string(temp) + "rolva-settings-frames";
-        CreateDirectoryA(path_.c_str(), nullptr);
-        CopyFileA(test::FixturePath("picture.bmp").c_str(), (path_ + "\\1.bmp").c_str(), FALSE);
-        CopyFileA(test::FixturePath("picture.gif").c_str(), (path_ + "\\2.gif").c_str(), FALSE);
+        path_ = test::TempFolder() + "rolva-settings-frames";
+        CreateDirectoryW(WideText(path_).c_str(), nullptr);
+        CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(path_ + "\\1.bmp").c_str(), FALSE);
+        CopyFileW(WideText(test::FixturePath("picture.gif")).c_str(), WideText(path_ + "\\2.gif").c_str(), FALSE);
     }
     ~FrameFolder()
     {
-        DeleteFileA((path_ + "\\1.bmp").c_str());
-        DeleteFileA((path_ + "\\2.gif").c_str());
-        RemoveDirectoryA(path_.c_str());
+        DeleteFileW(WideText(path_ + "\\1.bmp").c_str());
+        DeleteFileW(WideText(path_ + "\\2.gif").c_str());
+        RemoveDirectoryW(WideText(path_).c_str());
     }
     FrameFolder(const FrameFolder&) = delete;
     FrameFolder& operator=(const FrameFolder&) = delete;

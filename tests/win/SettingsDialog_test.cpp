@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SettingsFixture.h"
 #include "TestSupport.h"
@@ -87,22 +89,22 @@ TEST(SettingsDialogRun, OpensFromTheSettingsMenuWithEveryFieldMirroringTheScene)
         EXPECT_EQ(paths[1], SettingsText(kPicturePathIds[1]));
 
         HWND firstKinds = SettingsItem(kKindListIds[0]);
-        EXPECT_EQ(2, SendMessageA(firstKinds, CB_GETCOUNT, 0, 0)) << "the first sign cannot be hidden";
-        EXPECT_EQ(CB_ERR, SendMessageA(firstKinds, CB_GETCURSEL, 0, 0));
+        EXPECT_EQ(2, SendMessageW(firstKinds, CB_GETCOUNT, 0, 0)) << "the first sign cannot be hidden";
+        EXPECT_EQ(CB_ERR, SendMessageW(firstKinds, CB_GETCURSEL, 0, 0));
         HWND secondKinds = SettingsItem(kKindListIds[1]);
-        EXPECT_EQ(3, SendMessageA(secondKinds, CB_GETCOUNT, 0, 0));
-        EXPECT_EQ(1, SendMessageA(secondKinds, CB_GETCURSEL, 0, 0));
+        EXPECT_EQ(3, SendMessageW(secondKinds, CB_GETCOUNT, 0, 0));
+        EXPECT_EQ(1, SendMessageW(secondKinds, CB_GETCURSEL, 0, 0));
         EXPECT_EQ(SignKindLabel(1), test::TextOf(secondKinds));
 
         HWND help = SettingsItem(kHelpId);
-        EXPECT_NE(0, GetWindowLongA(help, GWL_STYLE) & BS_BITMAP);
-        HBITMAP picture = reinterpret_cast<HBITMAP>(SendMessageA(help, BM_GETIMAGE, IMAGE_BITMAP, 0));
+        EXPECT_NE(0, GetWindowLongW(help, GWL_STYLE) & BS_BITMAP);
+        HBITMAP picture = reinterpret_cast<HBITMAP>(SendMessageW(help, BM_GETIMAGE, IMAGE_BITMAP, 0));
         ASSERT_NE(nullptr, picture);
         const SIZE size = test::BitmapSize(picture);
         EXPECT_EQ(71, size.cx);
         EXPECT_EQ(29, size.cy);
 
-        SendMessageA(SettingsItem(kCloseId), BM_CLICK, 0, 0);
+        SendMessageW(SettingsItem(kCloseId), BM_CLICK, 0, 0);
     }});
     RunCommand(kCommandSettings);
 
@@ -125,8 +127,8 @@ TEST(SettingsDialogRun, CloseButtonEndsWithOneAndACloseRequestWithZero)
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"close button", 1, [] { SendMessageA(SettingsItem(kCloseId), BM_CLICK, 0, 0); }},
-        {"close request", 0, [] { SendMessageA(gApp.settings, WM_CLOSE, 0, 0); }},
+        {"close button", 1, [] { SendMessageW(SettingsItem(kCloseId), BM_CLICK, 0, 0); }},
+        {"close request", 0, [] { SendMessageW(gApp.settings, WM_CLOSE, 0, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -160,13 +162,13 @@ TEST(SettingsDialogRun, EscapeAndEnterLeaveItOpen)
             HWND field = SettingsItem(kFormWidthEditId);
             SetFocus(field);
             for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
-                PostMessageA(field, WM_KEYDOWN, key, 1);
-                PostMessageA(field, WM_KEYUP, key, 0xC0000001);
+                PostMessageW(field, WM_KEYDOWN, key, 1);
+                PostMessageW(field, WM_KEYUP, key, 0xC0000001);
             }
         },
         [&] {
             openAfterKeys = IsWindow(gApp.settings) && IsWindowVisible(gApp.settings);
-            SendMessageA(gApp.settings, WM_CLOSE, 0, 0);
+            SendMessageW(gApp.settings, WM_CLOSE, 0, 0);
         },
     });
     EXPECT_EQ(0, RunModal(gApp.form, "Set")) << "only the close request may end it";
@@ -245,13 +247,13 @@ TEST_F(SettingsDialogTest, ColouredFieldsDrawTheirTextOpaqueOnTheirOwnColour)
         SetBkMode(dc.Get(), TRANSPARENT);
         SetBkColor(dc.Get(), RGB(12, 34, 56));
         const auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageA(dialog_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()),
+            SendMessageW(dialog_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.Get()),
                          reinterpret_cast<LPARAM>(Item(c.id))));
         ASSERT_NE(nullptr, brush);
         EXPECT_EQ(OPAQUE, GetBkMode(dc.Get()));
         EXPECT_EQ(c.background, GetBkColor(dc.Get()));
         LOGBRUSH shown{};
-        ASSERT_EQ(static_cast<int>(sizeof shown), GetObjectA(brush, sizeof shown, &shown));
+        ASSERT_EQ(static_cast<int>(sizeof shown), GetObjectW(brush, sizeof shown, &shown));
         EXPECT_EQ(c.background, shown.lbColor) << "the text cell and the field differ";
     }
 }
@@ -279,14 +281,14 @@ std::map<int, std::string> TipsOf(HWND dialog)
     std::map<int, std::string> tips;
     if (!find.tooltip)
         return tips;
-    const LRESULT count = SendMessageA(find.tooltip, TTM_GETTOOLCOUNT, 0, 0);
+    const LRESULT count = SendMessageW(find.tooltip, TTM_GETTOOLCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        char text[256] = {};
-        TOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        wchar_t text[256] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V1_SIZE;
         tool.lpszText = text;
-        if (SendMessageA(find.tooltip, TTM_ENUMTOOLSA, i, reinterpret_cast<LPARAM>(&tool)))
-            tips[GetDlgCtrlID(reinterpret_cast<HWND>(tool.uId))] = text;
+        if (SendMessageW(find.tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)))
+            tips[GetDlgCtrlID(reinterpret_cast<HWND>(tool.uId))] = NarrowText(text);
     }
     return tips;
 }
@@ -315,6 +317,55 @@ TEST_F(SettingsDialogTest, TipsSitOnTheArrowsAndButtonsButNotOnTheFieldsOrTheSec
     }
     for (int id : {kKindListIds[1], kFramesEditIds[0], kFormWidthEditId, kBackgroundPathId, kCloseId, kHelpId})
         EXPECT_EQ(0u, tips.count(id)) << id;
+}
+
+// Read back through the W functions, the dialog's texts are the program's Japanese ones whatever
+// the system's code page: its title, every label, group and button, and each sign's kinds.
+TEST_F(SettingsDialogTest, ItsTextsReadBackAsTheJapaneseOnes)
+{
+    Open();
+    EXPECT_EQ("設定", test::TextOf(dialog_));
+    std::vector<std::pair<int, const char*>> texts = {
+        {kFormGroupId, "フォーム"},
+        {kBackgroundLabelId, "背景の画像："},
+        {kBackgroundBrowseId, "参照..."},
+        {kBackgroundDeleteId, "削除"},
+        {kFormWidthLabelId, "幅："},
+        {kFormHeightLabelId, "高さ："},
+        {kSignColumnIds[0], "1つ目の方向幕"},
+        {kSignColumnIds[1], "2つ目の方向幕"},
+        {kCloseId, "閉じる(&C)"},
+        {kHelpId, "？Help"},
+    };
+    for (int sign = 0; sign < kSignCount; ++sign) {
+        texts.insert(texts.end(), {
+                                      {kKindLabelIds[sign], "方向幕の種類："},
+                                      {kPictureLabelIds[sign], "方向幕画像："},
+                                      {kPictureBrowseIds[sign], "参照..."},
+                                      {kPictureDeleteIds[sign], "削除"},
+                                      {kLeftLabelIds[sign], "左："},
+                                      {kTopLabelIds[sign], "上："},
+                                      {kWidthLabelIds[sign], "幅："},
+                                      {kHeightLabelIds[sign], "高さ："},
+                                      {kFramesLabelIds[sign], "原稿用の幕の枚数(LED用は1枚だけです)"},
+                                      {kCornerLabelIds[sign], "カドの丸み："},
+                                      {kCopyTemplateIds[sign], "原稿をコピー"},
+                                      {kMakeStripIds[sign], "幕の作成..."},
+                                      {kLedLookIds[sign], "LEDの表示..."},
+                                  });
+    }
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(text, Text(id)) << id;
+
+    // The first sign cannot be hidden.
+    const std::vector<std::string> kinds[kSignCount] = {{"幕式", "LED風"}, {"幕式", "LED風", "使用しない（非表示）"}};
+    for (int sign = 0; sign < kSignCount; ++sign) {
+        HWND list = Item(kKindListIds[sign]);
+        std::vector<std::string> offered;
+        for (int i = 0; i < SendMessageW(list, CB_GETCOUNT, 0, 0); ++i)
+            offered.push_back(test::ComboEntryText(list, i));
+        EXPECT_EQ(kinds[sign], offered) << sign;
+    }
 }
 
 TEST_F(SettingsDialogTest, OpeningAndClosingLeavesNoGdiObjectBehind)

@@ -33,9 +33,7 @@ SceneGuard::SceneGuard()
       backgroundPath_(gDocument.backgroundPath),
       hadBackground_(static_cast<bool>(gDocument.backgroundBitmap))
 {
-    char folder[MAX_PATH * 4] = {};
-    GetCurrentDirectoryA(sizeof folder, folder);
-    currentDirectory_ = folder;
+    currentDirectory_ = CurrentFolder();
     for (int i = 0; i < kSignCount; ++i) {
         const SignSlot& slot = gDocument.signs[i];
         signs_[i] = Sign{SignLeft(i),     SignTop(i),        SignWidth(i),           SignHeight(i),
@@ -72,7 +70,7 @@ SceneGuard::~SceneGuard()
     if (!hadBackground_)
         gDocument.backgroundBitmap.Reset();
     gDocument.gdiplusAvailable = gdiplus_;
-    SetCurrentDirectoryA(currentDirectory_.c_str());
+    SetCurrentDirectoryW(WideText(currentDirectory_).c_str());
     gApp.panelRecord.Enable(panelEnabled_ ? 1 : 0);
     EnableWindow(gApp.form, formEnabled_);
     InvalidateRect(gApp.form, nullptr, TRUE);
@@ -96,7 +94,7 @@ void SettingsDialogTest::Open(bool shown)
 void SettingsDialogTest::Close()
 {
     if (IsWindow(dialog_))
-        SendMessageA(dialog_, WM_CLOSE, 0, 0);
+        SendMessageW(dialog_, WM_CLOSE, 0, 0);
     dialog_ = nullptr;
     // Takes the WM_QUIT meant to end a modal loop, which this test did not run.
     PumpMessages();
@@ -104,21 +102,21 @@ void SettingsDialogTest::Close()
 
 std::string SettingsDialogTest::Text(int id) const { return TextOf(Item(id)); }
 
-void SettingsDialogTest::Type(int id, const char* text) { SetWindowTextA(Item(id), text); }
+void SettingsDialogTest::Type(int id, const char* text) { SetTextOf(Item(id), text); }
 
 void SettingsDialogTest::ClickArrow(int upDownId, bool up) { test::ClickArrow(Item(upDownId), up); }
 
 void SettingsDialogTest::Click(int buttonId)
 {
-    SendMessageA(Item(buttonId), BM_CLICK, 0, 0);
+    SendMessageW(Item(buttonId), BM_CLICK, 0, 0);
     PumpMessages(1);
 }
 
 void SettingsDialogTest::ChooseKind(int sign, int index)
 {
     HWND list = Item(kKindListIds[sign]);
-    SendMessageA(list, CB_SETCURSEL, index, 0);
-    SendMessageA(dialog_, WM_COMMAND, MAKEWPARAM(kKindListIds[sign], CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageW(list, CB_SETCURSEL, index, 0);
+    SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(kKindListIds[sign], CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     PumpMessages(1);
 }
 
@@ -127,28 +125,29 @@ namespace {
 // The text of the folder chooser's selected tree item.
 std::string SelectedFolderName(HWND tree)
 {
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-    char text[MAX_PATH] = {};
-    TVITEMA info{};
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW info{};
     info.mask = TVIF_TEXT;
     info.hItem = item;
     info.pszText = text;
-    info.cchTextMax = sizeof text;
-    if (!item || !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info)))
+    info.cchTextMax = MAX_PATH;
+    if (!item || !SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&info)))
         return {};
-    return text;
+    return NarrowText(text);
 }
 
 // Selects a folder in the chooser's tree, asking again until the tree has taken it: the tree
 // fills itself while the chooser starts.
 void SelectFolder(HWND chooser, const std::string& path)
 {
-    HWND tree = FindWindowExA(chooser, nullptr, WC_TREEVIEWA, nullptr);
+    HWND tree = FindWindowExW(chooser, nullptr, WC_TREEVIEWW, nullptr);
     const std::string name = path.substr(path.find_last_of('\\') + 1);
+    const std::wstring widePath = WideText(path);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        SendMessageA(chooser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str()));
+        SendMessageW(chooser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(widePath.c_str()));
         Sleep(100);
-        if (lstrcmpiA(SelectedFolderName(tree).c_str(), name.c_str()) == 0)
+        if (SameTextIgnoringCase(SelectedFolderName(tree), name))
             return;
     }
 }
@@ -158,7 +157,7 @@ void SelectFolder(HWND chooser, const std::string& path)
 ChooserDriver::ChooserDriver(std::string name) : name_(std::move(name))
 {
     InitializeCriticalSection(&lock_);
-    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
 }
 
@@ -208,12 +207,12 @@ std::vector<std::string> ChooserDriver::Types() const
 void ChooserDriver::Answer(HWND chooser)
 {
     const std::string caption = TextOf(chooser);
-    HWND tree = FindWindowExA(chooser, nullptr, WC_TREEVIEWA, nullptr);
+    HWND tree = FindWindowExW(chooser, nullptr, WC_TREEVIEWW, nullptr);
     const bool folder = tree != nullptr;
     // The chooser fills its lists after it first shows.
     WaitUntil([&] {
-        return folder ? SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0) != 0
-                      : SendMessageA(GetDlgItem(chooser, cmb1), CB_GETCOUNT, 0, 0) > 0;
+        return folder ? SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0) != 0
+                      : SendMessageW(GetDlgItem(chooser, cmb1), CB_GETCOUNT, 0, 0) > 0;
     });
     std::vector<std::string> types;
     if (folder) {
@@ -221,17 +220,14 @@ void ChooserDriver::Answer(HWND chooser)
             SelectFolder(chooser, name_);
     } else {
         HWND typeList = GetDlgItem(chooser, cmb1);
-        const LRESULT count = SendMessageA(typeList, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            std::string type(static_cast<size_t>(SendMessageA(typeList, CB_GETLBTEXTLEN, i, 0)) + 1, '\0');
-            SendMessageA(typeList, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(type.data()));
-            types.push_back(type.c_str());
-        }
+        const LRESULT count = SendMessageW(typeList, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i)
+            types.push_back(ComboEntryText(typeList, static_cast<int>(i)));
         HWND nameBox = GetDlgItem(chooser, cmb13);
         if (!nameBox)
             nameBox = GetDlgItem(chooser, edt1);
         if (!name_.empty())
-            SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name_.c_str()));
+            SetTextOf(nameBox, name_);
     }
     Sleep(100);
     EnterCriticalSection(&lock_);
@@ -241,17 +237,17 @@ void ChooserDriver::Answer(HWND chooser)
     types_ = types;
     LeaveCriticalSection(&lock_);
     const int button = name_.empty() ? IDCANCEL : IDOK;
-    PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+    PostMessageW(chooser, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(chooser, button)));
     // A chooser that stays (it refused the name) is cancelled, so the test fails instead of waiting.
     const auto gone = [chooser] { return !IsWindow(chooser) || !IsWindowVisible(chooser); };
     if (WaitUntil(gone))
         return;
     stuck_ = true;
-    PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+    PostMessageW(chooser, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(chooser, IDCANCEL)));
     if (!WaitUntil(gone))
-        PostMessageA(chooser, WM_CLOSE, 0, 0);
+        PostMessageW(chooser, WM_CLOSE, 0, 0);
 }
 
 DWORD WINAPI ChooserDriver::Run(LPVOID self)
@@ -295,7 +291,7 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD)
         KillTimer(nullptr, script->timer_);
         script->timer_ = 0;
         if (IsWindow(gApp.settings))
-            SendMessageA(gApp.settings, WM_CLOSE, 0, 0);
+            SendMessageW(gApp.settings, WM_CLOSE, 0, 0);
     }
     running = false;
 }

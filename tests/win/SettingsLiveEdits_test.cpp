@@ -39,11 +39,11 @@ public:
     {
         current_ = this;
         previous_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(gApp.form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+            SetWindowLongPtrW(gApp.form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
     }
     ~FormSizeRecorder()
     {
-        SetWindowLongPtrA(gApp.form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        SetWindowLongPtrW(gApp.form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
         current_ = nullptr;
     }
     FormSizeRecorder(const FormSizeRecorder&) = delete;
@@ -62,7 +62,7 @@ private:
                 current_->height_ = pos.cy;
             }
         }
-        return CallWindowProcA(current_->previous_, window, message, wParam, lParam);
+        return CallWindowProcW(current_->previous_, window, message, wParam, lParam);
     }
 
     static FormSizeRecorder* current_;
@@ -206,7 +206,7 @@ TEST_F(SettingsArrowStepTest, AStepAtALimitAppliesTheLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upDownId);
-        SendMessageA(Item(c.upDownId), UDM_SETPOS, 0, MAKELPARAM(c.start, 0));
+        SendMessageW(Item(c.upDownId), UDM_SETPOS, 0, MAKELPARAM(c.start, 0));
         ClickArrow(c.upDownId, c.up);
         EXPECT_EQ(c.expected, c.applied());
         EXPECT_EQ(std::to_string(c.expected), Text(FindNumberField(c.upDownId)->editId));
@@ -275,8 +275,8 @@ TEST_F(SettingsArrowStepTest, UpAndDownKeysInAFieldActAsItsArrows)
     HWND field = Item(kCornerEditIds[0]);
     SetFocus(field);
     const auto press = [field](WPARAM key) {
-        SendMessageA(field, WM_KEYDOWN, key, 1);
-        SendMessageA(field, WM_KEYUP, key, 0xC0000001);
+        SendMessageW(field, WM_KEYDOWN, key, 1);
+        SendMessageW(field, WM_KEYUP, key, 0xC0000001);
     };
     const HRGN before = gSignViews[0].region;
     press(VK_UP);

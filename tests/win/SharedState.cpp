@@ -45,7 +45,7 @@ std::string SignName(int sign, const char* what) { return "sign " + std::to_stri
 std::string FileState(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(WideText(path).c_str(), GetFileExInfoStandard, &data))
         return "absent";
     return "present, " + std::to_string(data.nFileSizeLow) + " bytes";
 }
@@ -71,15 +71,11 @@ std::string MenuText(HMENU menu)
     std::string text;
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
-        MENUITEMINFOA item{};
+        MENUITEMINFOW item{};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_STRING | MIIM_STATE | MIIM_SUBMENU | MIIM_ID | MIIM_FTYPE;
-        GetMenuItemInfoA(menu, i, TRUE, &item);  // the label's length first
-        std::string label(item.cch + 1, '\0');
-        item.dwTypeData = label.data();
-        item.cch = static_cast<UINT>(label.size());
-        GetMenuItemInfoA(menu, i, TRUE, &item);
-        text += std::to_string(item.wID) + ":" + label.c_str();
+        item.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_ID | MIIM_FTYPE;
+        GetMenuItemInfoW(menu, i, TRUE, &item);
+        text += std::to_string(item.wID) + ":" + MenuItemText(menu, i, MF_BYPOSITION);
         if (item.fType & MFT_SEPARATOR)
             text += "(separator)";
         if (item.fState & MFS_GRAYED)
@@ -101,7 +97,7 @@ BOOL CALLBACK AddPanelControl(HWND control, LPARAM stateAddress)
     state[name + " enabled"] = Flag(IsWindowEnabled(control));
     state[name + " shown"] = Flag(IsWindowVisible(control));
     if (ClassOf(control) == UPDOWN_CLASSA)
-        state[name + " position"] = std::to_string(static_cast<int>(SendMessageA(control, UDM_GETPOS32, 0, 0)));
+        state[name + " position"] = std::to_string(static_cast<int>(SendMessageW(control, UDM_GETPOS32, 0, 0)));
     return TRUE;
 }
 
@@ -161,7 +157,7 @@ void AddSign(SharedState& state, int sign)
     state[SignName(sign, "picture size")] = std::to_string(picture.cx) + "x" + std::to_string(picture.cy);
     state[SignName(sign, "picture")] =
         HandleText(view.pictureBitmap.Get()) + ", shown " +
-        HandleText(reinterpret_cast<HANDLE>(SendMessageA(SignPictureHandle(sign), STM_GETIMAGE, IMAGE_BITMAP, 0)));
+        HandleText(reinterpret_cast<HANDLE>(SendMessageW(SignPictureHandle(sign), STM_GETIMAGE, IMAGE_BITMAP, 0)));
     RECT control{};
     GetWindowRect(SignPictureHandle(sign), &control);
     POINT corner{control.left, control.top};
@@ -206,7 +202,7 @@ void PutWindowBack(const Restore& r, const std::string& name, HWND window)
     if (r.Differs(name + " shown"))
         ShowWindow(window, Yes(r.start, name + " shown") ? SW_SHOWNA : SW_HIDE);
     if (r.Differs(name + " text"))
-        SetWindowTextA(window, r.start.at(name + " text").c_str());
+        SetTextOf(window, r.start.at(name + " text"));
     if (r.Differs(name + " enabled"))
         EnableWindow(window, Yes(r.start, name + " enabled"));
 }
@@ -257,13 +253,13 @@ void PutPanelBack(const Restore& r)
         HWND control = PanelControl(std::atoi(name.substr(kPanelControl.size()).c_str()));
         const std::string what = name.substr(idEnd + 1);
         if (what == "text")
-            SetWindowTextA(control, it->second.c_str());
+            SetTextOf(control, it->second);
         else if (what == "enabled")
             EnableWindow(control, it->second == "yes");
         else if (what == "shown")
             ShowWindow(control, it->second == "yes" ? SW_SHOWNA : SW_HIDE);
         else if (what == "position")
-            SendMessageA(control, UDM_SETPOS32, 0, std::atoi(it->second.c_str()));
+            SendMessageW(control, UDM_SETPOS32, 0, std::atoi(it->second.c_str()));
     }
 }
 
@@ -275,7 +271,7 @@ SharedState TakeSharedState()
     AddWindowPlace(state, "Form", gApp.form);
     AddWindowPlace(state, "panel window", gApp.controlPanel);
     state["Form menu"] = MenuText(GetMenu(gApp.form));
-    state["Form procedure"] = HandleText(reinterpret_cast<void*>(GetWindowLongPtrA(gApp.form, GWLP_WNDPROC)));
+    state["Form procedure"] = HandleText(reinterpret_cast<void*>(GetWindowLongPtrW(gApp.form, GWLP_WNDPROC)));
     state["panel record enabled"] = std::to_string(gApp.panelRecord.Enabled());
     EnumChildWindows(gApp.controlPanel, AddPanelControl, reinterpret_cast<LPARAM>(&state));
     std::string others;
@@ -287,7 +283,7 @@ SharedState TakeSharedState()
     state["splash open"] = Flag(gApp.splash != nullptr);
     state["mouse captured"] = Flag(GetCapture() != nullptr);
     MSG quit;
-    state["quit waiting"] = Flag(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE);
+    state["quit waiting"] = Flag(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE);
     for (int sign = 0; sign < kSignCount; ++sign)
         AddSign(state, sign);
     state["background path"] = gDocument.backgroundPath;
@@ -297,9 +293,7 @@ SharedState TakeSharedState()
     state["scene file"] = SceneFilePath();
     state["settings file"] = FileState(SettingsFileOfThisProgram());
     state["recent files file"] = FileState(RecentFilesPath());
-    char folder[MAX_PATH * 4] = {};
-    GetCurrentDirectoryA(sizeof folder, folder);
-    state["current folder"] = folder;
+    state["current folder"] = CurrentFolder();
     return state;
 }
 
@@ -326,7 +320,7 @@ void PutSharedStateBack(const SharedState& start)
     bool closed = false;
     for (HWND* window : {&gApp.maker, &gApp.settings, &gApp.about, &gApp.splash}) {
         if (IsWindow(*window)) {
-            SendMessageA(*window, WM_CLOSE, 0, 0);
+            SendMessageW(*window, WM_CLOSE, 0, 0);
             closed = true;
         }
     }
@@ -342,7 +336,7 @@ void PutSharedStateBack(const SharedState& start)
     if (now != start) {
         const Restore r{start, now};
         if (r.Differs("Form procedure"))
-            SetWindowLongPtrA(gApp.form, GWLP_WNDPROC, static_cast<LONG_PTR>(HandleValue(start.at("Form procedure"))));
+            SetWindowLongPtrW(gApp.form, GWLP_WNDPROC, static_cast<LONG_PTR>(HandleValue(start.at("Form procedure"))));
         PutWindowBack(r, "Form", gApp.form);
         PutWindowBack(r, "panel window", gApp.controlPanel);
         PutPanelBack(r);
@@ -361,13 +355,13 @@ void PutSharedStateBack(const SharedState& start)
         if (start.at("scene file").empty())
             NoteSceneRead("", FileReadOutcome::Partly);
         if (start.at("settings file") == "absent")
-            DeleteFileA(SettingsFileOfThisProgram().c_str());
+            DeleteFileW(WideText(SettingsFileOfThisProgram()).c_str());
         if (r.Differs("recent files file") || r.Differs("Form menu")) {
             if (start.at("recent files file") == "absent")
-                DeleteFileA(RecentFilesPath().c_str());
+                DeleteFileW(WideText(RecentFilesPath()).c_str());
             LoadRecentFiles();
         }
-        SetCurrentDirectoryA(start.at("current folder").c_str());
+        SetCurrentDirectoryW(WideText(start.at("current folder")).c_str());
         gApp.panelRecord.Enable(Number(start, "panel record enabled"));
         InvalidateRect(gApp.form, nullptr, TRUE);
         PumpMessages(1);

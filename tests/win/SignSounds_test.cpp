@@ -48,7 +48,7 @@ protected:
         real_ = OwnFileFoldersInUse();
         root_ = test::FreshTempFolder("rolva-sounds");
         sounds_ = root_ + "\\sounds";
-        CreateDirectoryA(sounds_.c_str(), nullptr);
+        CreateDirectoryW(WideText(sounds_).c_str(), nullptr);
         UseOwnFileFolders({root_, root_ + "\\user", "win_tests"});
         UseSoundFolder(sounds_);
         for (int sign = 0; sign < kSignCount; ++sign) {
@@ -57,7 +57,7 @@ protected:
         }
         SoundSettings on;
         ChangeSoundSettings(on);
-        GetMenuStringA(gMenus.sound, kCommandSoundOn, firstLabel_, sizeof firstLabel_, MF_BYCOMMAND);
+        firstLabel_ = test::MenuItemText(gMenus.sound, kCommandSoundOn, MF_BYCOMMAND);
     }
 
     void TearDown() override
@@ -72,11 +72,12 @@ protected:
         ChangeSoundSettings(SoundSettings{});
         UpdateSoundMenu(gMenus.sound);
         // The first item as the run's start showed it, before the output found no device.
-        MENUITEMINFOA item{};
+        std::wstring label = WideText(firstLabel_);
+        MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_STRING;
-        item.dwTypeData = firstLabel_;
-        SetMenuItemInfoA(gMenus.sound, kCommandSoundOn, FALSE, &item);
+        item.dwTypeData = label.data();
+        SetMenuItemInfoW(gMenus.sound, kCommandSoundOn, FALSE, &item);
         UseOwnFileFolders(real_);
         UseSoundFolder(SoundFolderBesideExecutable());
         test::RemoveTree(root_);
@@ -113,7 +114,7 @@ protected:
     OwnFileFolders real_;
     std::string root_;
     std::string sounds_;
-    char firstLabel_[200] = {};
+    std::string firstLabel_;
 };
 
 TEST_F(SignSoundsTest, ARollWithSoundOnEndsAsWithoutItAndKnocksAtEachFrame)
@@ -207,21 +208,21 @@ TEST_F(SignSoundsTest, AUserFileTakesTheMotorsPlaceAndABrokenOneIsNamedOnce)
 TEST_F(SignSoundsTest, TheSoundMenuKeepsItsChoicesInTheProgramsOwnFile)
 {
     auto checked = [](int id) {
-        SendMessageA(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(gMenus.sound), 0);
+        SendMessageW(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(gMenus.sound), 0);
         return (GetMenuState(gMenus.sound, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     };
     const std::string file = root_ + "\\win_tests.sound";
     EXPECT_TRUE(checked(kCommandSoundOn));
     EXPECT_TRUE(checked(kCommandSoundVolumeFirst + 3)) << "80 % at first";
 
-    SendMessageA(gApp.form, WM_COMMAND, kCommandSoundOn, 0);
+    SendMessageW(gApp.form, WM_COMMAND, kCommandSoundOn, 0);
     EXPECT_FALSE(checked(kCommandSoundOn));
     EXPECT_FALSE(SoundOutputRunning());
     EXPECT_EQ("sound=0\r\nvolume=80\r\nledclick=0\r\n", test::ReadFileBytes(file));
 
-    SendMessageA(gApp.form, WM_COMMAND, kCommandSoundVolumeFirst + 1, 0);
-    SendMessageA(gApp.form, WM_COMMAND, kCommandSoundLedClick, 0);
-    SendMessageA(gApp.form, WM_COMMAND, kCommandSoundOn, 0);
+    SendMessageW(gApp.form, WM_COMMAND, kCommandSoundVolumeFirst + 1, 0);
+    SendMessageW(gApp.form, WM_COMMAND, kCommandSoundLedClick, 0);
+    SendMessageW(gApp.form, WM_COMMAND, kCommandSoundOn, 0);
     EXPECT_TRUE(checked(kCommandSoundOn));
     EXPECT_TRUE(checked(kCommandSoundVolumeFirst + 1));
     EXPECT_FALSE(checked(kCommandSoundVolumeFirst + 3));
@@ -230,15 +231,13 @@ TEST_F(SignSoundsTest, TheSoundMenuKeepsItsChoicesInTheProgramsOwnFile)
     EXPECT_EQ("sound=1\r\nvolume=40\r\nledclick=1\r\n", test::ReadFileBytes(file));
 
     // Where the device is missing the first item says so, and nothing else does.
-    char label[200] = {};
-    GetMenuStringA(gMenus.sound, kCommandSoundOn, label, sizeof label, MF_BYCOMMAND);
     test::WaitUntil([] { return SoundOutputFailed() || SoundBuffersPlayed() > 0; });
-    SendMessageA(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(gMenus.sound), 0);
-    GetMenuStringA(gMenus.sound, kCommandSoundOn, label, sizeof label, MF_BYCOMMAND);
+    SendMessageW(gApp.form, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(gMenus.sound), 0);
+    const std::string label = test::MenuItemText(gMenus.sound, kCommandSoundOn, MF_BYCOMMAND);
     if (SoundOutputFailed())
-        EXPECT_STREQ("音を鳴らす(&O)（出力できる装置がありません）", label);
+        EXPECT_EQ("音を鳴らす(&O)（出力できる装置がありません）", label);
     else
-        EXPECT_STREQ("音を鳴らす(&O)", label);
+        EXPECT_EQ("音を鳴らす(&O)", label);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         if (IsWindow(splash))
-            SendMessageA(splash, WM_CLOSE, 0, 0);
+            SendMessageW(splash, WM_CLOSE, 0, 0);
         PumpMessages();
     }
 
@@ -68,7 +68,7 @@ TEST_F(Splash, StandsCentredOnTopWithoutCaptionWhileTheFormAndPanelAreDisabled)
     EXPECT_EQ(splash, gApp.splash);
     EXPECT_EQ("NORMALDLG", ClassOf(splash));
     EXPECT_EQ(gApp.form, GetWindow(splash, GW_OWNER));
-    EXPECT_NE(0, GetWindowLongA(splash, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_NE(0, GetWindowLongW(splash, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(IsWindowEnabled(gApp.form));
     EXPECT_FALSE(IsWindowEnabled(gApp.controlPanel));
 
@@ -116,14 +116,14 @@ TEST_F(Splash, ChildrenCarryTheCreditsAndTheNoticeInTheSplashFont)
         SCOPED_TRACE(c.id);
         HWND child = GetDlgItem(splash, c.id);
         ASSERT_TRUE(child);
-        EXPECT_EQ(0, lstrcmpiA(c.windowClass, ClassOf(child).c_str()));
-        EXPECT_EQ(c.sunken, (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_STATICEDGE) != 0);
+        EXPECT_TRUE(test::SameTextIgnoringCase(c.windowClass, ClassOf(child))) << ClassOf(child);
+        EXPECT_EQ(c.sunken, (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_STATICEDGE) != 0);
         RECT place{};
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, splash, reinterpret_cast<POINT*>(&place), 2);
         EXPECT_TRUE(EqualRect(&c.place, &place));
         EXPECT_EQ(c.hasText, !TextOf(child).empty());
-        EXPECT_EQ(reinterpret_cast<LRESULT>(gApp.fonts[kFontSplash].Get()), SendMessageA(child, WM_GETFONT, 0, 0));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(gApp.fonts[kFontSplash].Get()), SendMessageW(child, WM_GETFONT, 0, 0));
     }
     EXPECT_NE(std::string::npos, TextOf(GetDlgItem(splash, kSplashNoticeId)).find("\r\n")) << "two lines";
 }
@@ -144,11 +144,11 @@ TEST_F(Splash, EndsOnItsOwnTimerOrOnCloseAndGivesTheWindowsBack)
         SCOPED_TRACE(ending.how);
         if (!IsWindow(splash))
             Open();
-        SendMessageA(splash, WM_TIMER, kSplashTimerId + 1, 0);
+        SendMessageW(splash, WM_TIMER, kSplashTimerId + 1, 0);
         ASSERT_TRUE(IsWindow(splash)) << "another timer ends nothing";
         EXPECT_FALSE(IsWindowEnabled(gApp.form));
 
-        SendMessageA(splash, ending.message, ending.wParam, 0);
+        SendMessageW(splash, ending.message, ending.wParam, 0);
         EXPECT_FALSE(IsWindow(splash));
         EXPECT_EQ(nullptr, gApp.splash);
         EXPECT_TRUE(IsWindowEnabled(gApp.form));

@@ -62,7 +62,7 @@ Ink InkOfFrame(const test::Capture& picture, int frame, int height)
 test::Capture LoadBmp(const std::string& path)
 {
     BitmapHandle bitmap(static_cast<HBITMAP>(
-        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+        LoadImageW(nullptr, WideText(path).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
     if (!bitmap)
         return {};
     return test::BitmapPixels(bitmap.Get());
@@ -72,14 +72,14 @@ test::Capture LoadBmp(const std::string& path)
 std::vector<std::string> VisibleFiles(const std::string& folder)
 {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE find = FindFirstFileW(WideText(folder + "\\*").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE)
         return names;
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN)))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(find, &found));
+            names.push_back(NarrowText(found.cFileName));
+    } while (FindNextFileW(find, &found));
     FindClose(find);
     std::sort(names.begin(), names.end());
     return names;
@@ -89,11 +89,9 @@ class StripMakerTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-maker-test";
+        folder_ = test::TempFolder() + "rolva-maker-test";
         test::RemoveTree(folder_);
-        CreateDirectoryA(folder_.c_str(), nullptr);
+        CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         SetSignWidth(0, kWidth);
         SetSignHeight(0, kHeight);
     }
@@ -115,15 +113,15 @@ protected:
     void Close()
     {
         if (IsWindow(maker_))
-            SendMessageA(maker_, WM_CLOSE, 0, 0);
+            SendMessageW(maker_, WM_CLOSE, 0, 0);
         maker_ = nullptr;
         test::PumpMessages();  // takes the WM_QUIT meant for a modal loop not run here
     }
-    void Type(int id, const std::string& text) { SetWindowTextA(GetDlgItem(maker_, id), text.c_str()); }
+    void Type(int id, const std::string& text) { test::SetItemTextOf(maker_, id, text); }
     std::string Text(int id) const { return test::TextOf(GetDlgItem(maker_, id)); }
     void Write()
     {
-        SendMessageA(GetDlgItem(maker_, kMakerWriteId), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(maker_, kMakerWriteId), BM_CLICK, 0, 0);
         test::PumpMessages(1);
     }
     void WriteList(const std::string& list, const std::string& output)
@@ -136,15 +134,15 @@ protected:
     void Press(HWND target, WPARAM key)
     {
         MSG msg{target, WM_KEYDOWN, key, 0x00000001, GetTickCount(), {}};
-        if (!IsDialogMessageA(maker_, &msg)) {
+        if (!IsDialogMessageW(maker_, &msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
         msg.message = WM_KEYUP;
         msg.lParam = static_cast<LPARAM>(0xC0000001);
-        if (!IsDialogMessageA(maker_, &msg)) {
+        if (!IsDialogMessageW(maker_, &msg)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
         test::PumpMessages();
     }
@@ -199,7 +197,7 @@ struct FaceCheckGuard {
     ~FaceCheckGuard() { SetFaceCheck(nullptr); }
 };
 
-int CALLBACK NoteFaceSeen(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM seen)
+int CALLBACK NoteFaceSeen(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen)
 {
     *reinterpret_cast<bool*>(seen) = true;
     return 0;
@@ -207,12 +205,12 @@ int CALLBACK NoteFaceSeen(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM see
 
 bool HasJapaneseCharset(const std::string& face)
 {
-    LOGFONTA wanted{};
+    LOGFONTW wanted{};
     wanted.lfCharSet = SHIFTJIS_CHARSET;
-    lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, WideText(face).c_str(), LF_FACESIZE);
     bool found = false;
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(screen, &wanted, NoteFaceSeen, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen, &wanted, NoteFaceSeen, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
     return found;
 }
@@ -252,9 +250,9 @@ TEST_F(StripMakerTest, ASavedFaceThatIsMissingIsSaidOnceAndReplaced)
         const FaceCheckGuard everyFace([](const std::string&) { return true; });
         Open();
         HWND faces = GetDlgItem(maker_, kMakerFaceListId);
-        const LRESULT index = SendMessageA(faces, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kMissing));
-        SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageA(maker_, WM_COMMAND, MAKEWPARAM(kMakerFaceListId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
+        const LRESULT index = test::AddComboEntry(faces, kMissing);
+        SendMessageW(faces, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(maker_, WM_COMMAND, MAKEWPARAM(kMakerFaceListId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(faces));
         WriteList("東京\r\n", path);
         Close();
     }
@@ -273,7 +271,7 @@ TEST_F(StripMakerTest, OpensCentredOverTheFormAndInsideTheWorkArea)
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(gApp.form, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(gApp.form, MONITOR_DEFAULTTONEAREST), &monitor));
     const RECT area = monitor.rcWork;
     RECT form{};
     GetWindowRect(gApp.form, &form);
@@ -304,6 +302,56 @@ TEST_F(StripMakerTest, OpensCentredOverTheFormAndInsideTheWorkArea)
             EXPECT_EQ(area.left, maker.left) << "as near the Form's middle as the work area allows";
             EXPECT_EQ(area.top, maker.top);
         }
+        Close();
+    }
+}
+
+// Read back through the W functions, the maker's texts are the program's Japanese ones whatever
+// the system's code page: the title and the output's label for a roll sign and an LED-style one,
+// every fixed label and button, and the LED looks offered.
+TEST_F(StripMakerTest, ItsTextsReadBackAsTheJapaneseOnes)
+{
+    const struct {
+        int id;
+        const char* text;
+    } fixed[] = {
+        {kMakerListLabelId, "幕の一覧（1行に1枚。行き先|2行目|種別。｜やタブも可）："},
+        {kMakerFaceLabelId, "書体："},
+        {kMakerBoldId, "太字"},
+        {kMakerFrameLineId, "上端の線"},
+        {kMakerTextColourId, "文字色..."},
+        {kMakerBackColourId, "背景色..."},
+        {kMakerLedLabelId, "LEDの見た目："},
+        {kMakerPitchLabelId, "点の大きさ："},
+        {kMakerLabelsLabelId, "種別の色（種別=RRGGBB、1行に1つ）："},
+        {kMakerOutputBrowseId, "参照..."},
+        {kMakerWriteId, "作成"},
+        {kMakerCloseId, "閉じる"},
+    };
+    const std::vector<std::string> looks = {"なし", "丸い点・オレンジ", "四角い点・オレンジ", "丸い点・フルカラー",
+                                            "四角い点・フルカラー"};
+    const struct {
+        int sign;
+        SignKind kind;
+        const char* title;
+        const char* outputLabel;
+    } signs[] = {
+        {0, SignKind::Roll, "幕の作成 - 1つ目の方向幕", "出力先のBMPファイル："},
+        {1, SignKind::Led, "幕の作成 - 2つ目の方向幕", "出力先のフォルダー（001.bmp、002.bmp…を書きます）："},
+    };
+    for (const auto& s : signs) {
+        SCOPED_TRACE(s.title);
+        gDocument.signs[s.sign].kind = static_cast<std::uint8_t>(s.kind);
+        Open(s.sign);
+        EXPECT_EQ(s.title, test::TextOf(maker_));
+        EXPECT_EQ(s.outputLabel, Text(kMakerOutputLabelId));
+        for (const auto& f : fixed)
+            EXPECT_EQ(f.text, Text(f.id)) << f.id;
+        HWND lookList = GetDlgItem(maker_, kMakerLedListId);
+        std::vector<std::string> offered;
+        for (int i = 0; i < SendMessageW(lookList, CB_GETCOUNT, 0, 0); ++i)
+            offered.push_back(test::ComboEntryText(lookList, i));
+        EXPECT_EQ(looks, offered);
         Close();
     }
 }
@@ -366,8 +414,8 @@ TEST_F(StripMakerTest, AnLedSignGetsAFolderOfNumberedPicturesInFrameOrder)
 
     // A shorter list drawn again leaves no frame of the longer one behind.
     WriteList("東京\r\n", led);
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((led + "\\002.bmp").c_str()));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((led + "\\001.bmp").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(led + "\\002.bmp").c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(led + "\\001.bmp").c_str()));
 }
 
 TEST_F(StripMakerTest, AnLedFolderGetsEachFramesFurtherPagesBesideItsFileAndLosesPagesNoLongerListed)
@@ -412,7 +460,7 @@ TEST_F(StripMakerTest, AReadOnlyTargetGivesTheMessageAndLeavesTheOldFileAndTheSi
     const std::string path = folder_ + "\\locked.bmp";
     const std::string old = "old picture bytes";
     test::WriteFileBytes(path, old);
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_READONLY);
     const std::string signBefore = gDocument.signs[0].picturePath;
     Open();
     {
@@ -423,7 +471,7 @@ TEST_F(StripMakerTest, AReadOnlyTargetGivesTheMessageAndLeavesTheOldFileAndTheSi
         EXPECT_EQ("幕の作成", seen[0].caption);
         EXPECT_NE(std::string::npos, seen[0].text.find("書き込めませんでした"));
     }
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(old, test::ReadFileBytes(path));
     EXPECT_EQ(signBefore, gDocument.signs[0].picturePath);
 }
@@ -470,8 +518,8 @@ TEST_F(StripMakerTest, ClosingWithATypedListAsksAndEachAnswerDoesWhatItSays)
         for (const int answer : answers) {
             SCOPED_TRACE(std::string(w.what) + ", answer " + std::to_string(answer));
             // No strip and no saved list: the maker opens empty, even on the sign an earlier Yes gave the strip.
-            DeleteFileA(path.c_str());
-            DeleteFileA((folder_ + "\\asked.rvm").c_str());
+            DeleteFileW(WideText(path).c_str());
+            DeleteFileW(WideText(folder_ + "\\asked.rvm").c_str());
             Open();
             ASSERT_EQ("", Text(kMakerListId));
             Type(kMakerOutputPathId, path);
@@ -481,10 +529,10 @@ TEST_F(StripMakerTest, ClosingWithATypedListAsksAndEachAnswerDoesWhatItSays)
                 test::DialogAnswerer answerer(answer);
                 switch (w.way) {
                 case Way::Button:
-                    SendMessageA(GetDlgItem(maker_, kMakerCloseId), BM_CLICK, 0, 0);
+                    SendMessageW(GetDlgItem(maker_, kMakerCloseId), BM_CLICK, 0, 0);
                     break;
                 case Way::Request:
-                    SendMessageA(maker_, WM_CLOSE, 0, 0);
+                    SendMessageW(maker_, WM_CLOSE, 0, 0);
                     break;
                 case Way::EscapeInList:
                     Press(GetDlgItem(maker_, kMakerListId), VK_ESCAPE);
@@ -500,7 +548,7 @@ TEST_F(StripMakerTest, ClosingWithATypedListAsksAndEachAnswerDoesWhatItSays)
             EXPECT_EQ("幕の作成", seen[0].caption);
             EXPECT_NE(std::string::npos, seen[0].text.find("作成して閉じる")) << seen[0].text;
             EXPECT_EQ(maker_, seen[0].owner);
-            EXPECT_EQ(answer == IDYES, GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+            EXPECT_EQ(answer == IDYES, GetFileAttributesW(WideText(path).c_str()) != INVALID_FILE_ATTRIBUTES);
             if (answer == IDCANCEL) {
                 ASSERT_TRUE(IsWindow(maker_)) << "the maker stays";
                 EXPECT_EQ(list, Text(kMakerListId));
@@ -519,17 +567,17 @@ TEST_F(StripMakerTest, YesToTheCloseQuestionClosesOnlyWhenTheWritingSucceeded)
 {
     const std::string path = folder_ + "\\locked.bmp";
     test::WriteFileBytes(path, "old");
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
     Type(kMakerOutputPathId, path);
     Type(kMakerListId, "東京\r\n");
     {
         test::DialogAnswerer answerer(IDYES);  // the question, then the refusal's OK-only box
-        SendMessageA(maker_, WM_CLOSE, 0, 0);
+        SendMessageW(maker_, WM_CLOSE, 0, 0);
         test::PumpMessages();
         EXPECT_EQ(2u, answerer.SeenSoFar().size());
     }
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(IsWindow(maker_));
     EXPECT_EQ("東京\r\n", Text(kMakerListId));
 }
@@ -562,12 +610,12 @@ TEST_F(StripMakerTest, AnEmptyWrittenOrReopenedListClosesWithoutAsking)
             Type(kMakerListId, c.list);
         }
         if (c.reopen) {
-            SendMessageA(maker_, WM_CLOSE, 0, 0);
+            SendMessageW(maker_, WM_CLOSE, 0, 0);
             test::PumpMessages();
             Open();
             ASSERT_EQ(c.list, Text(kMakerListId));
         }
-        SendMessageA(maker_, WM_CLOSE, 0, 0);
+        SendMessageW(maker_, WM_CLOSE, 0, 0);
         test::PumpMessages();
         EXPECT_FALSE(IsWindow(maker_));
         EXPECT_TRUE(answerer.SeenSoFar().empty()) << answerer.SeenSoFar().front().text;
@@ -588,8 +636,8 @@ TEST_F(StripMakerTest, TheListHoldsAFullListOfTheLongestLines)
         text += line;
     Open();
     HWND list = GetDlgItem(maker_, kMakerListId);
-    SendMessageA(list, EM_SETSEL, 0, -1);
-    SendMessageA(list, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(list, EM_SETSEL, 0, -1);
+    test::ReplaceSelection(list, text, true);
     const std::string back = Text(kMakerListId);
     EXPECT_EQ(text.size(), back.size());
     EXPECT_TRUE(back == text) << "the text came back changed";
@@ -607,37 +655,37 @@ TEST_F(StripMakerTest, TheListsKeysTabLeavesCtrlTabTypesATabCtrlASelectsAll)
     Type(kMakerListId, typed);
 
     SetFocus(list);
-    SendMessageA(list, EM_SETSEL, 2, 2);
+    SendMessageW(list, EM_SETSEL, 2, 2);
     Press(list, VK_TAB);
     EXPECT_EQ(GetDlgItem(maker_, kMakerFaceListId), GetFocus()) << "Tab moves to the face list";
     EXPECT_EQ(typed, Text(kMakerListId));
 
     SetFocus(list);
-    SendMessageA(list, EM_SETSEL, 2, 2);
+    SendMessageW(list, EM_SETSEL, 2, 2);
     {
         const ControlHeld control;
         Press(list, VK_TAB);
         EXPECT_EQ(list, GetFocus()) << "Ctrl+Tab stays";
         EXPECT_EQ("To\tkyo\r\nOsaka", Text(kMakerListId));
 
-        SendMessageA(list, EM_SETSEL, 1, 1);
+        SendMessageW(list, EM_SETSEL, 1, 1);
         Press(list, 'A');
     }
     DWORD start = 1, end = 0;
-    SendMessageA(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(0u, start);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowTextLengthA(list)), end);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowTextLengthW(list)), end);
     EXPECT_EQ("To\tkyo\r\nOsaka", Text(kMakerListId)) << "no control character typed";
 
     // AltGr+A and AltGr+Tab are keys of their own on some layouts: neither selects the list nor
     // types a tab here.
-    SendMessageA(list, EM_SETSEL, 1, 1);
+    SendMessageW(list, EM_SETSEL, 1, 1);
     {
         const ControlHeld altGr(true);
         Press(list, 'A');
         Press(list, VK_TAB);
     }
-    SendMessageA(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(list, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_NE(0u, start) << "AltGr+A selected the whole list";
     EXPECT_EQ(std::string::npos, Text(kMakerListId).find("\t\t")) << "AltGr+Tab typed a tab";
     Type(kMakerListId, "");
@@ -665,7 +713,7 @@ TEST_F(StripMakerTest, TheChooserAsksBeforeTakingAnExistingStripTypedWithoutItsE
         std::vector<std::string> boxes;
         {
             test::SaveChooserDriver driver(folder_ + "\\" + c.typed, c.answer);
-            SendMessageA(GetDlgItem(maker_, kMakerOutputBrowseId), BM_CLICK, 0, 0);
+            SendMessageW(GetDlgItem(maker_, kMakerOutputBrowseId), BM_CLICK, 0, 0);
             boxes = driver.Boxes();
         }
         ASSERT_EQ(c.asked ? 1u : 0u, boxes.size());
@@ -699,8 +747,8 @@ TEST_F(StripMakerTest, TooManyFramesOrADeepStripOrAMissingFontIsRefusedWithAMess
         Open();
         if (c.face) {
             HWND faces = GetDlgItem(maker_, kMakerFaceListId);
-            const LRESULT at = SendMessageA(faces, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.face));
-            SendMessageA(faces, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+            const LRESULT at = test::AddComboEntry(faces, c.face);
+            SendMessageW(faces, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
         }
         const std::string path = folder_ + "\\refused.bmp";
         {
@@ -709,7 +757,7 @@ TEST_F(StripMakerTest, TooManyFramesOrADeepStripOrAMissingFontIsRefusedWithAMess
             const auto seen = answerer.SeenSoFar();
             ASSERT_EQ(1u, seen.size()) << c.said;
             EXPECT_NE(std::string::npos, seen[0].text.find(c.said)) << seen[0].text;
-            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path.c_str()));
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path).c_str()));
         }
         // The list was not written: closing asks, and No lets it go.
         test::DialogAnswerer discard(IDNO);
@@ -735,7 +783,7 @@ class ProgressWatcher {
 public:
     using Act = void (*)(HWND maker, HWND progress);
     ProgressWatcher(HWND maker, Act act)
-        : maker_(maker), act_(act), stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+        : maker_(maker), act_(act), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           thread_(CreateThread(nullptr, 0, Run, this, 0, nullptr))
     {
     }
@@ -767,8 +815,8 @@ private:
     {
         std::vector<HWND> closed;
         while (WaitForSingleObject(stop_, 1) == WAIT_TIMEOUT) {
-            for (HWND w = FindWindowExA(nullptr, nullptr, "#32770", nullptr); w;
-                 w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+            for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+                 w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
                 if (GetWindow(w, GW_OWNER) != maker_ || w == seen_.window ||
                     std::find(closed.begin(), closed.end(), w) != closed.end())
                     continue;
@@ -782,7 +830,7 @@ private:
                 } else if (IsWindowVisible(w)) {
                     seen_.boxes.push_back(test::TextOf(w) + ": " + test::TextOf(GetDlgItem(w, 0xFFFF)));
                     closed.push_back(w);
-                    PostMessageA(w, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                    PostMessageW(w, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 }
             }
         }
@@ -801,7 +849,7 @@ TEST_F(StripMakerTest, ALongWriteShowsItsProgressOverTheDisabledMakerAndACancelL
 {
     gDocument.signs[0].kind = static_cast<std::uint8_t>(SignKind::Led);
     const std::string led = folder_ + "\\led";
-    CreateDirectoryA(led.c_str(), nullptr);
+    CreateDirectoryW(WideText(led).c_str(), nullptr);
     for (const char* name : {"001.bmp", "002.bmp", "003.bmp"})
         test::WriteFileBytes(led + "\\" + name, std::string("old ") + name);
     const auto before = test::FolderContents(led);
@@ -816,12 +864,12 @@ TEST_F(StripMakerTest, ALongWriteShowsItsProgressOverTheDisabledMakerAndACancelL
     } ways[] = {
         {"the cancel button",
          [](HWND, HWND progress) {
-             PostMessageA(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+             PostMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                           reinterpret_cast<LPARAM>(GetDlgItem(progress, IDCANCEL)));
          }},
-        {"the progress window's close box", [](HWND, HWND progress) { PostMessageA(progress, WM_CLOSE, 0, 0); }},
-        {"a close request to the maker", [](HWND maker, HWND) { PostMessageA(maker, WM_CLOSE, 0, 0); }},
-        {"the session ending", [](HWND, HWND progress) { PostMessageA(progress, WM_ENDSESSION, TRUE, 0); }},
+        {"the progress window's close box", [](HWND, HWND progress) { PostMessageW(progress, WM_CLOSE, 0, 0); }},
+        {"a close request to the maker", [](HWND maker, HWND) { PostMessageW(maker, WM_CLOSE, 0, 0); }},
+        {"the session ending", [](HWND, HWND progress) { PostMessageW(progress, WM_ENDSESSION, TRUE, 0); }},
     };
     Open();
     for (const auto& way : ways) {
@@ -829,7 +877,7 @@ TEST_F(StripMakerTest, ALongWriteShowsItsProgressOverTheDisabledMakerAndACancelL
         Type(kMakerListId, full);
         Type(kMakerOutputPathId, led);
         ProgressWatcher watcher(maker_, way.act);
-        SendMessageA(GetDlgItem(maker_, kMakerWriteId), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(maker_, kMakerWriteId), BM_CLICK, 0, 0);
         const ProgressSeen& seen = watcher.Finish();
 
         ASSERT_NE(nullptr, seen.window);

@@ -26,9 +26,7 @@ class StripWriterLongPathTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        top_ = std::string(temp) + "rolva-maker-long";
+        top_ = test::TempFolder() + "rolva-maker-long";
         test::RemoveTreeWide(Extended(top_));
         folder_ = top_;
         CreateDirectoryW(Extended(folder_).c_str(), nullptr);

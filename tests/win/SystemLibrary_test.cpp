@@ -5,12 +5,15 @@
 #include <cctype>
 #include <string>
 
+#include "TestSupport.h"
 #include "base/Handles.h"
 #include "base/SystemLibrary.h"
 
 namespace rolva {
 namespace {
 
+using test::ModulePath;
+using test::SystemFolder;
 using Loader = HMODULE (*)(const char*);
 
 std::string Lower(std::string text)
@@ -18,20 +21,6 @@ std::string Lower(std::string text)
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::string ModulePath(HMODULE module)
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(module, path, MAX_PATH);
-    return path;
-}
-
-std::string SystemFolder()
-{
-    char folder[MAX_PATH] = {};
-    GetSystemDirectoryA(folder, MAX_PATH);
-    return folder;
 }
 
 std::string ExeFolder()
@@ -58,16 +47,16 @@ TEST(SystemLibrary, NeverLoadsADllPlantedBesideTheExe)
 {
     const char name[] = "rolva_planted_test.dll";
     const std::string planted = ExeFolder() + "\\" + name;
-    ASSERT_TRUE(CopyFileA(ModulePath(nullptr).c_str(), planted.c_str(), FALSE)) << planted;
+    ASSERT_TRUE(CopyFileW(WideText(ModulePath(nullptr)).c_str(), WideText(planted).c_str(), FALSE)) << planted;
     {
-        ModuleHandle bare(LoadLibraryA(name));
+        ModuleHandle bare(LoadLibraryW(WideText(name).c_str()));
         EXPECT_TRUE(bare) << "a bare name no longer finds the exe's folder: this test shows nothing";
     }
     for (Loader load : {LoadSystemLibrary, LoadSystemLibraryByPath}) {
         ModuleHandle module(load(name));
         EXPECT_FALSE(module) << ModulePath(module.Get());
     }
-    DeleteFileA(planted.c_str());
+    DeleteFileW(WideText(planted).c_str());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "TestSupport.h"
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/Handles.h"
+#include "base/ProgramText.h"
 #include "base/WindowRegistry.h"
-#include "base/WindowText.h"
 #include "display/RollAnimation.h"
 #include "display/SignWindows.h"
 
@@ -18,9 +22,9 @@ void PumpMessages(int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
         // Wake as soon as anything arrives, such as a roll thread's window call.
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -79,8 +83,8 @@ void ClickArrow(HWND upDown, bool up)
     RECT rc{};
     GetClientRect(upDown, &rc);
     const LPARAM at = MAKELPARAM(rc.right / 2, up ? rc.bottom / 4 : rc.bottom * 3 / 4);
-    SendMessageA(upDown, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(upDown, WM_LBUTTONUP, 0, at);
+    SendMessageW(upDown, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(upDown, WM_LBUTTONUP, 0, at);
     PumpMessages(1);
 }
 
@@ -148,9 +152,7 @@ DWORD CountLiveHandles()
 
 std::string SettingsFileOfThisProgram()
 {
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string folder = exe;
+    std::string folder = ModulePath(nullptr);
     folder.resize(folder.find_last_of('\\') + 1);
     return folder + "win_tests.ini";
 }
@@ -171,12 +173,64 @@ DWORD HandleCount()
 
 std::string ClassOf(HWND window)
 {
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return NarrowText(name);
 }
 
-std::string TextOf(HWND window) { return WindowText(window); }
+std::string TextOf(HWND window)
+{
+    // The length can overstate but never understate; the copy says how much there really was.
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return NarrowText(text);
+}
+
+void SetTextOf(HWND window, std::string_view text) { SetWindowTextW(window, WideText(text).c_str()); }
+
+std::string ItemTextOf(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
+
+void SetItemTextOf(HWND dialog, int id, std::string_view text)
+{
+    SetDlgItemTextW(dialog, id, WideText(text).c_str());
+}
+
+std::string ComboEntryText(HWND combo, int index)
+{
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT got =
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+    return NarrowText(text);
+}
+
+LRESULT AddComboEntry(HWND combo, std::string_view text)
+{
+    return SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(text).c_str()));
+}
+
+std::string MenuItemText(HMENU menu, UINT item, UINT flags)
+{
+    const int length = GetMenuStringW(menu, item, nullptr, 0, flags);
+    if (length <= 0)
+        return {};
+    std::wstring label(static_cast<std::size_t>(length) + 1, L'\0');
+    label.resize(static_cast<std::size_t>(GetMenuStringW(menu, item, label.data(), length + 1, flags)));
+    return NarrowText(label);
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    return lstrcmpiW(WideText(a).c_str(), WideText(b).c_str()) == 0;
+}
+
+void ReplaceSelection(HWND edit, std::string_view text, bool undoable)
+{
+    SendMessageW(edit, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(WideText(text).c_str()));
+}
 
 COLORREF ScreenPixel(HWND window, int x, int y)
 {
@@ -197,7 +251,7 @@ COLORREF BitmapPixel(HBITMAP bitmap, int x, int y)
 SIZE BitmapSize(HBITMAP bitmap)
 {
     BITMAP info{};
-    GetObjectA(bitmap, sizeof info, &info);
+    GetObjectW(bitmap, sizeof info, &info);
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
@@ -233,9 +287,27 @@ HWND FindOwnDialog()
     return find.found;
 }
 
+HGLOBAL DroppedFiles(const std::vector<std::string>& paths, POINT point)
+{
+    std::wstring list;
+    for (const std::string& path : paths)
+        list += WideText(path) + L'\0';
+    list += L'\0';
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->pt = point;
+    header->fNC = FALSE;
+    header->fWide = TRUE;
+    std::memcpy(header + 1, list.data(), list.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    return memory;
+}
+
 void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileW(WideText(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, h) << path;
     DWORD written = 0;
     WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -245,7 +317,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 std::string ReadFileBytes(const std::string& path)
 {
     std::string bytes;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h = CreateFileW(WideText(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return bytes;
     char buffer[4096];
@@ -304,48 +376,58 @@ void WriteColumnsBmp(const std::string& path, int width, int height, const std::
     WriteFileBytes(path, bytes);
 }
 
+std::string TempFolder()
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    return NarrowText(temp);
+}
+
+std::string ModulePath(HMODULE module)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return NarrowText(path);
+}
+
+std::string SystemFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetSystemDirectoryW(folder, MAX_PATH);
+    return NarrowText(folder);
+}
+
+std::string CurrentFolder()
+{
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(size, L'\0');
+    folder.resize(GetCurrentDirectoryW(size, folder.data()));
+    return NarrowText(folder);
+}
+
 std::string FreshTempFolder(const std::string& name)
 {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + name;
+    const std::string folder = TempFolder() + name;
     RemoveTree(folder);
-    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryW(WideText(folder).c_str(), nullptr);
     return folder;
 }
 
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            const std::string path = folder + "\\" + name;
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
+void RemoveTree(const std::string& folder) { RemoveTreeWide(WideText(folder)); }
 
 std::map<std::string, std::string> FolderContents(const std::string& folder)
 {
     std::map<std::string, std::string> contents;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((WideText(folder) + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return contents;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            contents[found.cFileName] = ReadFileBytes(folder + "\\" + found.cFileName);
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            const std::string name = NarrowText(found.cFileName);
+            contents[name] = ReadFileBytes(folder + "\\" + name);
+        }
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return contents;
 }
@@ -372,7 +454,7 @@ testing::AssertionResult FolderHolds(const std::string& folder, const std::map<s
 DialogAnswerer::DialogAnswerer(int button) : button_(button)
 {
     InitializeCriticalSection(&lock_);
-    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
 }
 
@@ -403,13 +485,9 @@ DWORD WINAPI DialogAnswerer::Run(LPVOID self)
         if (!dialog)
             continue;
         Seen seen;
-        char text[1024] = {};
-        GetWindowTextA(dialog, text, sizeof text);
-        seen.caption = text;
-        text[0] = '\0';
+        seen.caption = TextOf(dialog);
         // The message text of a message box is its static control 0xFFFF.
-        GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
-        seen.text = text;
+        seen.text = ItemTextOf(dialog, 0xFFFF);
         seen.owner = GetWindow(dialog, GW_OWNER);
         EnterCriticalSection(&me.lock_);
         me.seen_.push_back(seen);
@@ -423,12 +501,12 @@ DWORD WINAPI DialogAnswerer::Run(LPVOID self)
 bool DialogAnswerer::Answer(HWND dialog) const
 {
     const auto gone = [dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); };
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
     if (WaitUntil(gone, 2000))
         return true;
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     if (!WaitUntil(gone, 2000))
-        PostMessageA(dialog, WM_CLOSE, 0, 0);
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
     WaitUntil(gone, 2000);
     return false;
 }

@@ -9,8 +9,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/ProgramText.h"
 #include "base/core/Progress.h"
 
 namespace rolva::test {
@@ -42,6 +44,16 @@ testing::AssertionResult CentredOn(const RECT& screen, const RECT& box);
 // The panel's outer place right after start-up (centred: no settings file), before any test ran.
 RECT StartupPanelPlace();
 void RememberStartupPlaces();
+
+// The system's temporary folder, with its closing backslash.
+std::string TempFolder();
+
+// This process's current folder.
+std::string CurrentFolder();
+
+// The file a loaded module came from (nullptr: this program's exe), and the system folder.
+std::string ModulePath(HMODULE module);
+std::string SystemFolder();
 
 // A file of tests/fixtures (the folder comes from --fixtures=).
 std::string FixturePath(const char* name);
@@ -108,12 +120,33 @@ private:
     std::vector<Report> reports_;
 };
 
+// The memory a drop of files hands to WM_DROPFILES, as the shell makes it: the paths in UTF-16,
+// the point in the header as given. The receiver frees it with DragFinish.
+HGLOBAL DroppedFiles(const std::vector<std::string>& paths, POINT point = {});
+
 // A visible standard dialog (class #32770) of this process, or NULL.
 HWND FindOwnDialog();
 
-// The class name and the window text of a window.
+// The program's texts as the tests read and give them: through the W functions, converted in
+// the program's code page (932) whatever the system's is, so that a comparison with a literal
+// of the tests means the same under a Japanese, Western, Chinese or Korean Windows. Every text
+// a test reads from or gives to a window goes through these.
 std::string ClassOf(HWND window);
-std::string TextOf(HWND window);
+std::string TextOf(HWND window);  // a window's title, a control's contents
+void SetTextOf(HWND window, std::string_view text);
+std::string ItemTextOf(HWND dialog, int id);
+void SetItemTextOf(HWND dialog, int id, std::string_view text);
+// An entry of a combo box's list; empty for none.
+std::string ComboEntryText(HWND combo, int index);
+// Adds an entry to a combo box's list; its index.
+LRESULT AddComboEntry(HWND combo, std::string_view text);
+// A menu item's label, the item named by command or by position as flags say (MF_BYCOMMAND,
+// MF_BYPOSITION); empty for none.
+std::string MenuItemText(HMENU menu, UINT item, UINT flags);
+// Puts text in place of an edit control's selection, as typing or a paste does.
+void ReplaceSelection(HWND edit, std::string_view text, bool undoable);
+// Whether two texts (class names, paths) are the same but for the case of their letters.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Pixel of the window as it shows on screen, in its client coordinates.
 COLORREF ScreenPixel(HWND window, int x, int y);

@@ -31,7 +31,7 @@ TEST(TestSupport, HandleCountFollowsHandlesOpenedAndClosed)
         ASSERT_GT(before, 0u);
         std::vector<HANDLE> events;
         for (int i = 0; i < 20; ++i)
-            events.push_back(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+            events.push_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
         opened = test::HandleCount();
         for (HANDLE event : events)
             CloseHandle(event);
@@ -67,10 +67,10 @@ INT_PTR CALLBACK StubbornProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 {
     if (message == WM_INITDIALOG) {
         if (lParam) {
-            HWND types = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 120, 80,
+            HWND types = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 120, 80,
                                          dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cmb1)), nullptr, nullptr);
-            SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("*.*"));
-            CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 30, 120, 20, dialog,
+            SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"*.*"));
+            CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 5, 30, 120, 20, dialog,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(edt1)), nullptr, nullptr);
         }
         return TRUE;
@@ -90,7 +90,7 @@ INT_PTR RunStubbornDialog(bool chooserParts)
     dialog.header.style = WS_POPUP | WS_BORDER | WS_VISIBLE;
     dialog.header.cx = 140;
     dialog.header.cy = 70;
-    return DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &dialog.header, nullptr, StubbornProc, chooserParts);
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, nullptr, StubbornProc, chooserParts);
 }
 
 TEST(TestSupport, AMessageBoxThatStaysAfterTheAnswerIsClosedAndFailsTheTest)

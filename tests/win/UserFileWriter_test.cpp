@@ -21,27 +21,26 @@ class UserFileWriterTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "rolva-user-file-writer";
+        folder_ = test::TempFolder() + "rolva-user-file-writer";
         test::RemoveTree(folder_);
-        ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(WideText(folder_).c_str(), nullptr));
         target_ = folder_ + "\\target.dat";
     }
     void TearDown() override { test::RemoveTree(folder_); }
 
     bool TemporaryLeft() const
     {
-        return GetFileAttributesA((target_ + kTemporarySuffix).c_str()) != INVALID_FILE_ATTRIBUTES;
+        return GetFileAttributesW(WideText(target_ + kTemporarySuffix).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
     bool BackupLeft() const
     {
-        return GetFileAttributesA((target_ + kBackupSuffix).c_str()) != INVALID_FILE_ATTRIBUTES;
+        return GetFileAttributesW(WideText(target_ + kBackupSuffix).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
     // The target's contents, read after clearing read-only so the fixture can read and remove it.
     std::string Contents() const
     {
-        SetFileAttributesA(target_.c_str(), GetFileAttributesA(target_.c_str()) & ~FILE_ATTRIBUTE_READONLY);
+        const std::wstring target = WideText(target_);
+        SetFileAttributesW(target.c_str(), GetFileAttributesW(target.c_str()) & ~FILE_ATTRIBUTE_READONLY);
         return test::ReadFileBytes(target_);
     }
 
@@ -84,7 +83,7 @@ TEST_F(UserFileWriterTest, WritesReplacesRefusesAndGivesUpAsTheTargetAllows)
         SCOPED_TRACE(c.name);
         if (c.old) {
             test::WriteFileBytes(target_, c.old);
-            ASSERT_TRUE(SetFileAttributesA(target_.c_str(), c.oldAttributes));
+            ASSERT_TRUE(SetFileAttributesW(WideText(target_).c_str(), c.oldAttributes));
         }
         {
             ReplacingFileSink sink(target_, c.madeWith);
@@ -103,7 +102,7 @@ TEST_F(UserFileWriterTest, WritesReplacesRefusesAndGivesUpAsTheTargetAllows)
         }
         EXPECT_FALSE(TemporaryLeft());
         EXPECT_FALSE(BackupLeft());
-        const DWORD attributes = GetFileAttributesA(target_.c_str());
+        const DWORD attributes = GetFileAttributesW(WideText(target_).c_str());
         if (c.after) {
             ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
             EXPECT_EQ(c.attributesAfter, attributes & kWatched) << std::hex << attributes;
@@ -112,8 +111,8 @@ TEST_F(UserFileWriterTest, WritesReplacesRefusesAndGivesUpAsTheTargetAllows)
             EXPECT_EQ(INVALID_FILE_ATTRIBUTES, attributes);
         }
         if (attributes != INVALID_FILE_ATTRIBUTES) {
-            SetFileAttributesA(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
-            ASSERT_TRUE(DeleteFileA(target_.c_str()));
+            SetFileAttributesW(WideText(target_).c_str(), FILE_ATTRIBUTE_NORMAL);
+            ASSERT_TRUE(DeleteFileW(WideText(target_).c_str()));
         }
     }
 }
@@ -122,9 +121,9 @@ TEST_F(UserFileWriterTest, RefusedTargetsNeverReachTheEncoder)
 {
     // A read-only file and a folder of the target's name: the error the save message shows.
     test::WriteFileBytes(target_, "old");
-    ASSERT_TRUE(SetFileAttributesA(target_.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(WideText(target_).c_str(), FILE_ATTRIBUTE_READONLY));
     const std::string folderTarget = folder_ + "\\taken";
-    ASSERT_TRUE(CreateDirectoryA(folderTarget.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(WideText(folderTarget).c_str(), nullptr));
     for (const std::string& path : {target_, folderTarget}) {
         SCOPED_TRACE(path);
         bool encoded = false;
@@ -134,10 +133,10 @@ TEST_F(UserFileWriterTest, RefusedTargetsNeverReachTheEncoder)
         });
         EXPECT_EQ(static_cast<std::uint32_t>(ERROR_ACCESS_DENIED), error);
         EXPECT_FALSE(encoded);
-        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path + kTemporarySuffix).c_str()));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path + kTemporarySuffix).c_str()));
     }
     EXPECT_EQ("old", Contents());
-    EXPECT_NE(0u, GetFileAttributesA(folderTarget.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_NE(0u, GetFileAttributesW(WideText(folderTarget).c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 TEST_F(UserFileWriterTest, AnEncoderFailureIsReportedAndNothingIsReplaced)
@@ -162,7 +161,7 @@ TEST_F(UserFileWriterTest, AFinishedFileWaitsUnderItsTemporaryNameUntilCommitted
         ASSERT_EQ(0u, WriteAllBytes(sink, "new", 3));
         ASSERT_TRUE(sink.Finish());
         EXPECT_EQ("old", Contents());
-        const DWORD waiting = GetFileAttributesA((target_ + kTemporarySuffix).c_str());
+        const DWORD waiting = GetFileAttributesW(WideText(target_ + kTemporarySuffix).c_str());
         ASSERT_NE(INVALID_FILE_ATTRIBUTES, waiting);
         EXPECT_NE(0u, waiting & FILE_ATTRIBUTE_HIDDEN);
         EXPECT_EQ("new", test::ReadFileBytes(target_ + kTemporarySuffix));
@@ -187,13 +186,13 @@ TEST_F(UserFileWriterTest, ATemporaryLeftByAnEarlierRunDoesNotStopASave)
         SCOPED_TRACE(leftWith);
         const std::string stale = target_ + kTemporarySuffix;
         test::WriteFileBytes(stale, "stale");
-        ASSERT_TRUE(SetFileAttributesA(stale.c_str(), leftWith));
+        ASSERT_TRUE(SetFileAttributesW(WideText(stale).c_str(), leftWith));
         EXPECT_EQ(0u, WriteUserFileBytes(target_, "new", 3));
-        EXPECT_EQ(0u, GetFileAttributesA(target_.c_str()) & kWatched) << "the stale file's attributes came along";
+        EXPECT_EQ(0u, GetFileAttributesW(WideText(target_).c_str()) & kWatched) << "the stale file's attributes came along";
         EXPECT_EQ("new", Contents());
         EXPECT_FALSE(TemporaryLeft());
-        SetFileAttributesA(target_.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(target_.c_str());
+        SetFileAttributesW(WideText(target_).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(WideText(target_).c_str());
     }
 }
 
@@ -225,7 +224,7 @@ TEST_F(UserFileWriterTest, ATargetHeldByAnotherHandleIsTriedAgainThenReported)
         SCOPED_TRACE(c.name);
         test::WriteFileBytes(target_, "old");
         // No sharing at all: neither replacing nor renaming can take its name meanwhile.
-        HeldFile held{CreateFileA(target_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+        HeldFile held{CreateFileW(WideText(target_).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                   nullptr),
                       c.releaseAfterMs};
         ASSERT_NE(INVALID_HANDLE_VALUE, held.handle);
@@ -251,7 +250,7 @@ TEST_F(UserFileWriterTest, ATargetHeldByAnotherHandleIsTriedAgainThenReported)
         }
         EXPECT_FALSE(TemporaryLeft());
         EXPECT_FALSE(BackupLeft());
-        ASSERT_TRUE(DeleteFileA(target_.c_str()));
+        ASSERT_TRUE(DeleteFileW(WideText(target_).c_str()));
     }
 }
 
@@ -321,7 +320,7 @@ TEST_F(UserFileWriterTest, AReplacementFailingAfterTheOldFileLeftNeverLosesBothC
         if (c.after) {
             EXPECT_EQ(c.after, Contents());
         } else {
-            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(target_.c_str()));
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(target_).c_str()));
         }
 
         const std::string temporary = target_ + kTemporarySuffix;
@@ -342,8 +341,8 @@ TEST_F(UserFileWriterTest, AReplacementFailingAfterTheOldFileLeftNeverLosesBothC
         EXPECT_EQ(c.oldLeft, message.find(backup) != std::string::npos) << message;
 
         for (const std::string& path : {target_, temporary, backup}) {
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path.c_str());
+            SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(WideText(path).c_str());
         }
     }
     gFilePlacing = real;
@@ -382,11 +381,11 @@ TEST_F(UserFileWriterTest, ABackupAnEarlierSaveLeftIsNeverOverwrittenOrRemoved)
         } else {
             EXPECT_EQ(0u, error);
             EXPECT_EQ("new", Contents());
-            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(next.c_str())) << "its own backup went";
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(next).c_str())) << "its own backup went";
         }
         for (const std::string& path : {target_, earlier, next, target_ + kTemporarySuffix}) {
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path.c_str());
+            SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(WideText(path).c_str());
         }
     }
 }

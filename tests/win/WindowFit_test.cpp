@@ -42,7 +42,7 @@ TEST(WindowFit, TheFixedWindowsKeepTheirSizesWhereTheirClientAreasHoldTheirContr
         const SIZE outer = OuterSize(window);
         const SIZE client = ClientSize(window);
         const SIZE extent = ChildrenExtent(window);
-        SendMessageA(window, WM_CLOSE, 0, 0);
+        SendMessageW(window, WM_CLOSE, 0, 0);
         test::PumpMessages();
         EXPECT_FALSE(IsWindow(window));
 
@@ -65,13 +65,13 @@ class FrameTest : public testing::Test {
 protected:
     HWND Make(int width, int height, DWORD exStyle)
     {
-        window_ = CreateWindowExA(exStyle, kDialogClass, "", WS_CAPTION | WS_THICKFRAME, 10, 10, width, height,
-                                  nullptr, nullptr, gApp.instance, nullptr);
+        window_ = CreateWindowExW(exStyle, WideText(kDialogClass).c_str(), L"", WS_CAPTION | WS_THICKFRAME, 10, 10,
+                                  width, height, nullptr, nullptr, gApp.instance, nullptr);
         return window_;
     }
     HWND AddChild(int x, int y, int width, int height, DWORD style = WS_CHILD | WS_VISIBLE)
     {
-        return CreateWindowExA(0, "STATIC", "", style, x, y, width, height, window_, nullptr, gApp.instance,
+        return CreateWindowExW(0, L"STATIC", L"", style, x, y, width, height, window_, nullptr, gApp.instance,
                                nullptr);
     }
     void TearDown() override { DestroyWindow(window_); }
@@ -114,7 +114,7 @@ TEST_F(FrameTest, ExtentCountsDirectChildrenInClientCoordinates)
     EXPECT_EQ(0, ChildrenExtent(window).cx) << "no children";
     HWND group = AddChild(30, 20, 150, 90);
     AddChild(60, 100, 40, 50);
-    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 140, 80, 200, 200, group, nullptr, gApp.instance,
+    CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 140, 80, 200, 200, group, nullptr, gApp.instance,
                     nullptr);  // a grandchild, clipped by its parent
     const SIZE extent = ChildrenExtent(window);
     EXPECT_EQ(180, extent.cx);
@@ -129,7 +129,7 @@ HWND LowestChild(HWND window)
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT rect{};
         GetWindowRect(child, &rect);
-        if ((GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) && rect.bottom > bottom) {
+        if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) && rect.bottom > bottom) {
             bottom = rect.bottom;
             lowest = child;
         }
@@ -147,8 +147,8 @@ RECT ChildPlace(HWND window, HWND child)
 
 void CloseUntouched(HWND window)
 {
-    SetDlgItemTextA(window, 1202, "");  // the maker's list: nothing typed to ask about
-    SendMessageA(window, WM_CLOSE, 0, 0);
+    test::SetItemTextOf(window, 1202, "");  // the maker's list: nothing typed to ask about
+    SendMessageW(window, WM_CLOSE, 0, 0);
     test::PumpMessages();
     EXPECT_FALSE(IsWindow(window));
 }
@@ -173,7 +173,7 @@ TEST(WindowFit, AWindowLargerThanTheWorkAreaScrollsItsControlsIntoView)
         EXPECT_GE(outer.top, area.top);
         EXPECT_LE(outer.right, area.right);
         EXPECT_LE(outer.bottom, area.bottom);
-        EXPECT_NE(0, GetWindowLongA(window, GWL_STYLE) & WS_VSCROLL);
+        EXPECT_NE(0, GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL);
 
         HWND lowest = LowestChild(window);
         EXPECT_TRUE(lowest);
@@ -185,7 +185,7 @@ TEST(WindowFit, AWindowLargerThanTheWorkAreaScrollsItsControlsIntoView)
         const LONG clientBottom = ClientSize(window).cy;
         EXPECT_GT(first.bottom, clientBottom) << "out of view at first";
 
-        SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(lowest));
+        SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(lowest));
         EXPECT_EQ(first.top, ChildPlace(window, lowest).top) << "a control's scroll message moved the window";
         SCROLLINFO bar{};
         bar.cbSize = sizeof bar;
@@ -194,17 +194,17 @@ TEST(WindowFit, AWindowLargerThanTheWorkAreaScrollsItsControlsIntoView)
         const int last = bar.nMax - static_cast<int>(bar.nPage) + 1;  // the bar's end
         EXPECT_GE(bar.nMax + 1, first.bottom) << "the range reaches the lowest control";
 
-        SendMessageA(window, WM_VSCROLL, SB_LINEDOWN, 0);
+        SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
         const LONG stepped = first.top - ChildPlace(window, lowest).top;
         EXPECT_GT(stepped, 0);
-        SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+        SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
         EXPECT_EQ(std::min<LONG>(4 * stepped, last), first.top - ChildPlace(window, lowest).top)
             << "a notch is three steps, up to the end";
-        SendMessageA(window, WM_VSCROLL, SB_BOTTOM, 0);
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
         const RECT atBottom = ChildPlace(window, lowest);
         EXPECT_EQ(last, first.top - atBottom.top) << "moved to the bar's end and no further";
         EXPECT_LE(atBottom.bottom, clientBottom) << "in view at the end";
-        SendMessageA(window, WM_VSCROLL, SB_TOP, 0);
+        SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
         EXPECT_EQ(first.top, ChildPlace(window, lowest).top) << "back at the start";
 
         // A key that moves the focus to a control out of view brings it into view, just so far.

@@ -57,13 +57,13 @@ protected:
     {
         saved_ = CurrentPlaces();
         path_ = test::SettingsFileOfThisProgram();
-        DeleteFileA(path_.c_str());
+        DeleteFileW(WideText(path_).c_str());
     }
 
     void TearDown() override
     {
         MoveWindowsTo(saved_);
-        DeleteFileA(path_.c_str());
+        DeleteFileW(WideText(path_).c_str());
         test::PumpMessages();
     }
 
@@ -132,7 +132,7 @@ TEST_F(WindowPlacementTest, SaveWritesTheCurrentPlacesOverAnOlderFile)
     const Places expected{{form.left, form.top, form.right - form.left, form.bottom - form.top, panel.left, panel.top}};
     EXPECT_EQ(61, expected.values[0]) << "the windows stand where they were put";
     EXPECT_EQ(LittleEndian(expected), ReadFileBytes(path_));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path_ + ".rolva-new").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(path_ + ".rolva-new").c_str()));
 
     // What was saved comes back.
     MoveWindowsTo(kStart);
@@ -160,7 +160,7 @@ RECT WorkAreaNear(HWND window)
 {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
     return info.rcWork;
 }
 
@@ -202,13 +202,11 @@ protected:
     {
         WindowPlacementTest::SetUp();
         real_ = OwnFileFoldersInUse();
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        root_ = std::string(temp) + "rolva-own-files";
+        root_ = test::TempFolder() + "rolva-own-files";
         test::RemoveTree(root_);
-        CreateDirectoryA(root_.c_str(), nullptr);
+        CreateDirectoryW(WideText(root_).c_str(), nullptr);
         beside_ = root_ + "\\program";
-        CreateDirectoryA(beside_.c_str(), nullptr);
+        CreateDirectoryW(WideText(beside_).c_str(), nullptr);
         perUser_ = root_ + "\\user";
         UseOwnFileFolders({beside_, perUser_, "win_tests"});
     }
@@ -227,7 +225,7 @@ protected:
     static void MakeReadOnly(const std::string& path, const std::string& bytes)
     {
         WriteFileBytes(path, bytes);
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesW(WideText(path).c_str(), FILE_ATTRIBUTE_READONLY);
     }
 
     // Saves both files as the end of a run does, and gives the boxes the notice showed.
@@ -296,15 +294,15 @@ TEST_F(OwnFilesTest, RefusedBesideTheProgramBothFilesGoPerUserAndTheUserIsToldOn
         EXPECT_TRUE(SaveBothAndTell(kSaved, kScene).empty()) << "the folder in use is no news";
 
         test::RemoveTree(root_);
-        CreateDirectoryA(root_.c_str(), nullptr);
-        CreateDirectoryA(beside_.c_str(), nullptr);
+        CreateDirectoryW(WideText(root_).c_str(), nullptr);
+        CreateDirectoryW(WideText(beside_).c_str(), nullptr);
     }
 }
 
 TEST_F(OwnFilesTest, WrittenInNeitherPlaceTheUserIsToldTheSettingsWereNotSaved)
 {
     MakeReadOnly(Beside(".ini"), "");
-    CreateDirectoryA(perUser_.c_str(), nullptr);
+    CreateDirectoryW(WideText(perUser_).c_str(), nullptr);
     MakeReadOnly(PerUser(".ini"), "");
 
     MoveWindowsTo(kSaved);
@@ -326,13 +324,13 @@ TEST_F(OwnFilesTest, WritableBesideTheProgramLeavesThePerUserFolderAlone)
 
     EXPECT_EQ(LittleEndian(kSaved), ReadFileBytes(Beside(".ini")));
     EXPECT_EQ(std::string(kScene) + "\r\n", ReadFileBytes(Beside(".recent")));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(perUser_.c_str())) << "not even made";
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(perUser_).c_str())) << "not even made";
     EXPECT_TRUE(seen.empty());
 }
 
 void SetLastWrite(const std::string& path, int day)
 {
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(WideText(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
     SYSTEMTIME when{2024, 5, 0, static_cast<WORD>(day), 12, 0, 0, 0};
     FILETIME time{};
@@ -357,11 +355,11 @@ TEST_F(OwnFilesTest, ReadingTakesTheCopyWrittenLast)
         {"beside written later", 4, 3, &kOther, "C:\\beside.rv4"},
         {"written at the same time", 3, 3, &kOther, "C:\\beside.rv4"},
     };
-    CreateDirectoryA(perUser_.c_str(), nullptr);
+    CreateDirectoryW(WideText(perUser_).c_str(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DeleteFileA(Beside(".ini").c_str());
-        DeleteFileA(Beside(".recent").c_str());
+        DeleteFileW(WideText(Beside(".ini")).c_str());
+        DeleteFileW(WideText(Beside(".recent")).c_str());
         if (c.besideDay) {
             WriteFileBytes(Beside(".ini"), LittleEndian(kOther));
             WriteFileBytes(Beside(".recent"), "C:\\beside.rv4\r\n");
