@@ -7,6 +7,7 @@
 #   maker: the 設定 menu with the maker's submenu, the strip maker with a list of ten destinations
 #          for the first sign, and the same on a screen too small for it (cut, with a scroll bar).
 #   sound: the 設定 menu with its サウンド submenu.
+#   english: on a Windows set to English (code page 1252): the File menu open, the settings dialog.
 # With no argument all are taken; name some to take only those (tools/screenshots.sh maker files).
 # The windows are placed with a settings file; menus, keys and buttons are clicked with xdotool
 # at places measured on this 1024 x 768 desktop with Wine's default theme.
@@ -20,7 +21,7 @@ StartDisplay
 trap StopDisplay EXIT
 EnsurePrefix
 
-wanted=${*:-scene files live maker open sound}
+wanted=${*:-scene files live maker open sound english}
 stage="$ROOT/build/shots"
 # The sample scene names its pictures under C:\Rolva\samples: a copy there opens as it would
 # on a user's machine, and the maker's saved list can go beside the strip without touching samples/.
@@ -148,5 +149,20 @@ if [[ " $wanted " == *" open "* ]]; then
   sleep 1
   shot open-chooser.png 640x480+0+0
   xdotool key Escape Escape
+  Stop
+fi
+
+if [[ " $wanted " == *" english "* ]]; then
+  Stage
+  # Wine takes the system's language from LANG: the program's texts must read as on a Japanese one.
+  LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 Start 1024x768
+  click "${file_menu[@]}" 1
+  shot english-file-menu.png 330x204+0+0
+  xdotool key Escape Escape
+  sleep 0.5
+  click "${settings_menu[@]}" 1
+  xdotool key s   # 設定(S)...
+  sleep 2
+  shot english-settings.png 1024x768+0+0
   Stop
 fi

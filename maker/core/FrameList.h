@@ -25,10 +25,11 @@ constexpr std::size_t kMaxMakerFrames = 999;
 
 // The longest field the list is made for, in characters: far more than a frame can show.
 constexpr std::size_t kMaxFrameFieldChars = 100;
-// The most bytes such a line takes: three fields of double-byte characters, two full-width
-// separators and a CR LF.
+// The most bytes such a line takes in Shift-JIS, as the list file holds it: three fields of
+// double-byte characters, two full-width separators and a CR LF.
 constexpr std::size_t kMaxFrameLineBytes = 3 * kMaxFrameFieldChars * 2 + 2 * 2 + 2;
-// The text of a full list of the longest lines: what the maker's list must hold.
+// The text of a full list of the longest lines: what the maker's list must hold (the list's
+// edit control counts UTF-16 units, never more than these bytes).
 constexpr std::size_t kMaxFrameListBytes = kMaxMakerFrames * kMaxFrameLineBytes;
 
 struct FrameLine {

@@ -19,10 +19,10 @@ namespace {
 
 std::string gExe;  // the Rolva.exe under test
 
-// The program's texts are code page 932 bytes, and so are this driver's literals, whatever the
-// system's code page is: the driver reads and gives every text through the W functions and
-// converts it in that code page, so a comparison means the same under any system language.
-constexpr UINT kTextCodePage = 932;
+// The driver's literals are UTF-8 whatever the system's code page is: it reads and gives every
+// text through the W functions and converts it as UTF-8, so a comparison means the same under
+// any system language.
+constexpr UINT kTextCodePage = CP_UTF8;
 
 std::wstring WideText(const std::string& text)
 {

@@ -323,7 +323,10 @@ TEST_F(DataFilesTest, SavedSceneComesBackWithTheSpeedsTheSlotsHeld)
         EXPECT_TRUE(answer.SeenSoFar().empty());
     }
     const std::string bytes = ReadFileBytes(file);
-    EXPECT_EQ(96 + background.size() + strip.size() + secondPath.size(), bytes.size());
+    std::string secondAsSaved;  // a scene file holds its paths in Shift-JIS on every system
+    ASSERT_TRUE(ShiftJisFromText(secondPath, &secondAsSaved));
+    EXPECT_EQ(96 + background.size() + strip.size() + secondAsSaved.size(), bytes.size());
+    EXPECT_NE(std::string::npos, bytes.find(secondAsSaved));
     EXPECT_EQ(std::string("\x0E\0\0\0Rolva4DataFile", 18), bytes.substr(0, 18));
 
     // Everything else, so the reading has to bring it all back.

@@ -21,7 +21,12 @@ constexpr char kHelpTitle[] = "Rolva ヘルプ";  // the title the help file its
 
 // The help file's texts are code page 932 bytes, which the viewer reads in the system's code
 // page: only under a Japanese Windows does the title show as written.
-std::wstring HelpTitleAsShown() { return WideText(kHelpTitle, GetACP()); }
+std::wstring HelpTitleAsShown()
+{
+    std::string shiftJis;
+    ShiftJisFromText(kHelpTitle, &shiftJis);
+    return WideText(shiftJis, GetACP());
+}
 
 std::wstring ViewerTitle(HWND viewer)
 {

@@ -132,7 +132,7 @@ std::unique_ptr<DibCanvas> DrawnFromCharacters(const std::string& face, int cell
     wanted.lfCharSet = DEFAULT_CHARSET;
     wanted.lfOutPrecision = OUT_TT_PRECIS;
     wanted.lfQuality = ANTIALIASED_QUALITY;
-    MultiByteToWideChar(932, 0, face.c_str(), -1, wanted.lfFaceName, LF_FACESIZE);
+    MultiByteToWideChar(CP_UTF8, 0, face.c_str(), -1, wanted.lfFaceName, LF_FACESIZE);
     const FontHandle font(CreateFontIndirectW(&wanted));
     ScopedSelect select(canvas->Dc(), font.Get());
     SetBkMode(canvas->Dc(), TRANSPARENT);

@@ -374,22 +374,21 @@ TEST_F(PacksTest, MissingPicturesAreNamedAndThePersonChooses)
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
 }
 
-// A picture whose name has no UTF-8 form (a lead byte with no second byte after it): the pack
-// could not name it, so nothing is written and the message names the file.
-TEST_F(PacksTest, APictureNameWithoutUtf8FormStopsTheSave)
+// A picture whose name Shift-JIS cannot hold (é, 한): the pack's scene file could not name it,
+// so nothing is written and the message names the file.
+TEST_F(PacksTest, APictureNameTheScenesFileCannotHoldStopsTheSave)
 {
     OpenDataFile(scene_ + "\\demo.rv4");
-    const std::string name = "a\x81.bmp";
+    const std::string name = "café한.bmp";
     ASSERT_TRUE(CopyFileW(WideText(scene_ + "\\bus.jpg").c_str(), WideText(scene_ + "\\" + name).c_str(), FALSE));
     gDocument.backgroundPath = scene_ + "\\" + name;
     {
         test::SaveChooserDriver driver(pack_, IDOK);
         SavePackCommand();
         ASSERT_EQ(1u, driver.Boxes().size());
-        // The box shows the lone byte as the system draws it; the rest of the name is as it was.
         const std::string& box = driver.Boxes().front();
         EXPECT_NE(std::string::npos, box.find("パックで保存できません")) << box;
-        EXPECT_NE(std::string::npos, box.find(".bmp")) << box;
+        EXPECT_NE(std::string::npos, box.find(name)) << box;
     }
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(pack_).c_str()));
 }

@@ -630,7 +630,9 @@ TEST_F(StripMakerTest, TheListHoldsAFullListOfTheLongestLines)
     for (std::size_t i = 0; i < kMaxFrameFieldChars; ++i)
         field += "駅";
     const std::string line = field + "｜" + field + "｜" + field + "\r\n";
-    ASSERT_EQ(kMaxFrameLineBytes, line.size());
+    std::string lineAsSaved;  // as the list file holds it
+    ASSERT_TRUE(ShiftJisFromText(line, &lineAsSaved));
+    ASSERT_EQ(kMaxFrameLineBytes, lineAsSaved.size());
     std::string text;
     for (std::size_t i = 0; i < kMaxMakerFrames; ++i)
         text += line;
