@@ -78,7 +78,7 @@ std::vector<DecodedFrame> DecodeGif(const std::string& path, int width, int heig
     ComApartment com;
     ComObject<IWICImagingFactory> factory;
     ComObject<IWICBitmapDecoder> decoder;
-    std::wstring wide(path.begin(), path.end());
+    const std::wstring wide = WideText(path);
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                 factory.ReceiveVoid())) ||
         FAILED(factory->CreateDecoderFromFilename(wide.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnLoad,
@@ -145,7 +145,7 @@ class ClipExportTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        folder_ = test::TempFolder() + "rolva-clip-test";
+        folder_ = test::TempFolder() + "rolva-clip-test-é한";  // a name Shift-JIS cannot hold
         test::RemoveTree(folder_);
         CreateDirectoryW(WideText(folder_).c_str(), nullptr);
 

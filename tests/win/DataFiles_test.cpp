@@ -292,6 +292,43 @@ private:
     SignState signs_[kSignCount];
 };
 
+// A picture in a folder named with characters Shift-JIS lacks: the scene file cannot hold the
+// name, so it holds the short name Windows keeps for it, which opens here, and the user is told
+// once which names will not travel.
+TEST_F(DataFilesTest, APictureNamedOutsideShiftJisIsSavedByItsShortNameAndToldOnce)
+{
+    const std::string folder = PathOf("café한");
+    ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
+    const std::string strip = folder + "\\strip.bmp";
+    ASSERT_TRUE(CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(strip).c_str(), FALSE));
+    gDocument.signs[0].kind = kRoll;
+    gDocument.signs[0].picturePath = strip;
+
+    const std::string file = PathOf("scene.rv4");
+    {
+        test::DialogAnswerer answer(IDOK);
+        ASSERT_TRUE(WriteVer4File(file));
+        const auto seen = answer.SeenSoFar();
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_NE(std::string::npos, seen[0].text.find(strip)) << seen[0].text;
+    }
+    wchar_t shortName[MAX_PATH] = {};
+    ASSERT_NE(0u, GetShortPathNameW(WideText(strip).c_str(), shortName, MAX_PATH));
+    std::string shortAsSaved;
+    ASSERT_TRUE(ShiftJisFromText(NarrowText(shortName), &shortAsSaved));
+    EXPECT_NE(std::string::npos, ReadFileBytes(file).find(shortAsSaved));
+
+    gDocument.signs[0].picturePath.clear();
+    gSignViews[0].pictureBitmap.Reset();
+    test::DialogAnswerer answer(IDOK);
+    ReadVer4File(file);
+    test::PumpMessages();
+    EXPECT_TRUE(answer.SeenSoFar().empty());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(WideText(gDocument.signs[0].picturePath).c_str()))
+        << gDocument.signs[0].picturePath;
+    EXPECT_TRUE(gSignViews[0].pictureBitmap) << "the strip is loaded by its short name";
+}
+
 TEST_F(DataFilesTest, SavedSceneComesBackWithTheSpeedsTheSlotsHeld)
 {
     const std::string background = test::FixturePath("picture.bmp");

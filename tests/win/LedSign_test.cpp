@@ -39,7 +39,7 @@ class LedTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        folder_ = test::TempFolder() + "rolva-led-test";
+        folder_ = test::TempFolder() + "rolva-led-test-é한";  // a name Shift-JIS cannot hold
         RemoveTree(folder_);
         CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         test::WriteSolidBmp(folder_ + "\\b.bmp", 4, 4, kBlue);

@@ -107,7 +107,7 @@ protected:
     void SetUp() override
     {
         real_ = OwnFileFoldersInUse();
-        root_ = test::FreshTempFolder("rolva-packs-test");
+        root_ = test::FreshTempFolder("rolva-packs-test-é한");  // a name Shift-JIS cannot hold
         CreateDirectoryW(WideText(root_ + "\\beside").c_str(), nullptr);
         UseOwnFileFolders({root_ + "\\beside", root_ + "\\user", "win_tests"});
         LoadRecentFiles();

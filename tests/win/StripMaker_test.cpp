@@ -89,7 +89,7 @@ class StripMakerTest : public test::SharedSceneTest {
 protected:
     void SetUp() override
     {
-        folder_ = test::TempFolder() + "rolva-maker-test";
+        folder_ = test::TempFolder() + "rolva-maker-test-é한";  // a name Shift-JIS cannot hold
         test::RemoveTree(folder_);
         CreateDirectoryW(WideText(folder_).c_str(), nullptr);
         SetSignWidth(0, kWidth);
