@@ -163,6 +163,6 @@ if [[ " $wanted " == *" english "* ]]; then
   click "${settings_menu[@]}" 1
   xdotool key s   # 設定(S)...
   sleep 2
-  shot english-settings.png 1024x768+0+0
+  shot english-settings.png 600x450+0+0
   Stop
 fi
