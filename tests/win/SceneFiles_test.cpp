@@ -456,6 +456,28 @@ TEST_F(SceneFilesTest, ScenesNamedInJapaneseAreSavedAndOpenedUnderTheirNames)
     }
 }
 
+// The recent list as older versions wrote it, in Shift-JIS, is read as it was and written so
+// again; a name Shift-JIS lacks makes the file UTF-8 behind a byte-order mark, which reads back.
+TEST_F(SceneFilesTest, TheRecentListReadsShiftJisAsOlderVersionsWroteItAndKeepsOtherNamesAsUtf8)
+{
+    const std::string japanese = SaveScene("表示.rv4");
+    std::string oldBytes;
+    ASSERT_TRUE(ShiftJisFromText(japanese + "\r\n", &oldBytes));
+    WriteFileBytes(RecentFilesPath(), oldBytes);
+    LoadRecentFiles();
+    ASSERT_EQ(1u, RecentFiles().size());
+    EXPECT_EQ(japanese, RecentFiles().front());
+
+    OpenDataFile(japanese);  // written again, still all Shift-JIS
+    EXPECT_EQ(oldBytes, ReadFileBytes(RecentFilesPath()));
+
+    const std::string foreign = SaveScene("café한.rv4");
+    OpenDataFile(foreign);
+    EXPECT_EQ("\xEF\xBB\xBF", ReadFileBytes(RecentFilesPath()).substr(0, 3));
+    LoadRecentFiles();
+    EXPECT_EQ((RecentList{foreign, japanese}), RecentFiles());
+}
+
 TEST_F(SceneFilesTest, MissingRecentFileLeavesTheListWithAMessage)
 {
     const std::string kept = SaveScene("kept.rv4");
