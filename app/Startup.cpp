@@ -28,11 +28,6 @@ namespace {
 constexpr DWORD kFormStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kFormStartSize = 450;
 
-// The system's arrow cursor and icons by number: IDC_ARROW and the IDI_ names give the A form of
-// MAKEINTRESOURCE while the build does not define UNICODE.
-const wchar_t* const kArrowCursor = MAKEINTRESOURCEW(32512);       // IDC_ARROW
-const wchar_t* const kApplicationIcon = MAKEINTRESOURCEW(32512);   // IDI_APPLICATION
-const wchar_t* const kWindowsLogoIcon = MAKEINTRESOURCEW(32517);   // IDI_WINLOGO
 
 HFONT CreateWindowFont()
 {
@@ -49,7 +44,7 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon, HIC
     wc.hInstance = gApp.instance;
     wc.hIcon = icon;
     wc.hIconSm = smallIcon;
-    wc.hCursor = LoadCursorW(nullptr, kArrowCursor);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = gApp.buttonFace;
     wc.lpszClassName = name;
     RegisterClassExW(&wc);
@@ -75,8 +70,8 @@ void PrepareWindows(HINSTANCE instance)
     gApp.buttonFace = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     gMenus = BuildMenus();
 
-    RegisterWindowClass(kWideDialogClass, DefWindowProcW, LoadIconW(nullptr, kApplicationIcon),
-                        LoadIconW(nullptr, kWindowsLogoIcon));
+    RegisterWindowClass(kWideDialogClass, DefWindowProcW, LoadIconW(nullptr, IDI_APPLICATION),
+                        LoadIconW(nullptr, IDI_WINLOGO));
     HICON programIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM));
     RegisterWindowClass(kWideFormClass, FormProc, programIcon, programIcon);
 }

@@ -72,13 +72,34 @@ bool NarrowsWhole(std::wstring_view text)
     return true;
 }
 
+namespace {
+
+// ASCII is itself in both: it passes even where Windows has no code page 932 installed (a
+// Western Windows XP without the East Asian languages).
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string TextFromShiftJis(std::string_view bytes)
 {
+    if (IsAscii(bytes))
+        return std::string(bytes);
     return NarrowText(WideText(bytes, kShiftJisCodePage));
 }
 
 bool ShiftJisFromText(std::string_view text, std::string* bytes)
 {
+    if (IsAscii(text)) {
+        *bytes = std::string(text);
+        return true;
+    }
     BOOL lost = FALSE;
     *bytes = Narrow(WideText(text), kShiftJisCodePage, &lost);
     return !lost;

@@ -1,5 +1,6 @@
 #include "display/LedSign.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -126,13 +127,15 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
     // Sorted by their Shift-JIS names, as the pictures of a folder always were, so that their
     // order does not depend on how the program holds its texts; a name Shift-JIS lacks a
     // character of sorts by its own bytes.
-    std::map<std::string, std::string> textOf;  // sorted name -> the program's
+    // Sorted name -> the program's names with it, in listing order: a UTF-8 name can have the
+    // bytes of another's Shift-JIS one, and equal names keep their order in the sort.
+    std::map<std::string, std::deque<std::string>> textOf;
     do {
         DirectoryEntry entry;
         const std::string text = NarrowText(found.cFileName);
         if (!ShiftJisFromText(text, &entry.name))
             entry.name = text;
-        textOf.emplace(entry.name, text);
+        textOf[entry.name].push_back(text);
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         entry.isHidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
         entry.isSystem = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
@@ -140,8 +143,11 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
     } while (FindNextFileW(search, &found));
     FindClose(search);
     std::vector<std::string> sorted = SortLedFiles(entries, IsShiftJisLeadByte);
-    for (std::string& name : sorted)
-        name = textOf[name];
+    for (std::string& name : sorted) {
+        std::deque<std::string>& texts = textOf[name];
+        name = texts.front();
+        texts.pop_front();
+    }
     return sorted;
 }
 

@@ -21,11 +21,6 @@ constexpr int kFrameStartWidth = 123;
 constexpr int kFrameStartHeight = 57;
 constexpr DWORD kPictureCreateStyle = WS_CHILD | WS_VISIBLE | SS_WHITERECT;
 
-// The system's icons and arrow by number (IDI_APPLICATION, IDI_WINLOGO, IDC_ARROW): those macros
-// name them as narrow strings while the build does not define UNICODE.
-constexpr WORD kApplicationIcon = 32512;
-constexpr WORD kWindowsLogoIcon = 32517;
-constexpr WORD kArrowCursor = 32512;
 
 ChildWindow gSignFrames[kSignCount];
 ChildWindow gSignPictures[kSignCount];
@@ -37,9 +32,9 @@ void RegisterFrameClass(const wchar_t* name)
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(kApplicationIcon));
-    wc.hIconSm = LoadIconW(nullptr, MAKEINTRESOURCEW(kWindowsLogoIcon));
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(kArrowCursor));
+    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIconSm = LoadIconW(nullptr, IDI_WINLOGO);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // stock: never deleted
     wc.lpszClassName = name;
     RegisterClassExW(&wc);

@@ -8,18 +8,56 @@ namespace rolva {
 
 namespace {
 
-void FromFile(std::string* text)
+// A path that names one place whatever the current folder: a drive's root or a share.
+bool IsFullPath(const std::wstring& path)
 {
-    *text = TextFromShiftJis(*text);
+    return (path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')) ||
+           (path.size() >= 2 && path[0] == L'\\' && path[1] == L'\\');
 }
 
-// The short name of a whole path that names something, in Shift-JIS; "" when there is none
+bool Exists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The long name of a full path that exists, so that a path saved by its short name reads as the
+// user named it (and the strip maker finds its list beside it); else the path as it stands.
+std::wstring LongName(const std::wstring& path)
+{
+    if (path.find(L'~') == std::wstring::npos || !IsFullPath(path) || !Exists(path))
+        return path;  // every short name has a '~'
+    const DWORD needed = GetLongPathNameW(path.c_str(), nullptr, 0);
+    if (needed == 0)
+        return path;
+    std::wstring longName(needed, L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), longName.data(), needed);
+    if (length == 0 || length >= needed)
+        return path;
+    longName.resize(length);
+    return longName;
+}
+
+void FromFile(std::string* text)
+{
+    std::wstring wide = WideText(TextFromShiftJis(*text));
+    // Versions before this one wrote the system's code page: on a Western system a full path
+    // that names nothing in Shift-JIS may name its file in that code page.
+    const UINT systemCodePage = GetACP();
+    if (systemCodePage != kShiftJisCodePage && IsFullPath(wide) && !Exists(wide)) {
+        const std::wstring asSystem = WideText(*text, systemCodePage);
+        if (Exists(asSystem))
+            wide = asSystem;
+    }
+    *text = NarrowText(LongName(wide));
+}
+
+// The short name of a full path that names something, in Shift-JIS; "" when there is none
 // that Shift-JIS holds (short names may be off on the drive).
 std::string ShortShiftJisName(const std::string& path)
 {
     const std::wstring wide = WideText(path);
-    if (wide.size() < 3 || wide[1] != L':' || (wide[2] != L'\\' && wide[2] != L'/'))
-        return {};  // only a full path names one file whatever the current folder
+    if (!IsFullPath(wide))
+        return {};
     const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
     if (needed == 0)
         return {};
@@ -32,15 +70,15 @@ std::string ShortShiftJisName(const std::string& path)
     return ShiftJisFromText(NarrowText(shortName), &bytes) ? bytes : std::string();
 }
 
-void ForFile(std::string* text, std::vector<std::string>* notTravelling)
+void ForFile(std::string* text, SceneNamesNotKept* notKept)
 {
     std::string bytes;
     if (ShiftJisFromText(*text, &bytes)) {
         *text = bytes;
         return;
     }
-    notTravelling->push_back(*text);
     const std::string shortName = ShortShiftJisName(*text);
+    (shortName.empty() ? notKept->lost : notKept->shortened).push_back(*text);
     *text = shortName.empty() ? bytes : shortName;
 }
 
@@ -66,12 +104,12 @@ void TextFromFile(DigitalVer3Record* record)
     FromFile(&record->folderPath);
 }
 
-Ver4Scene SceneForFile(const Ver4Scene& scene, std::vector<std::string>* notTravelling)
+Ver4Scene SceneForFile(const Ver4Scene& scene, SceneNamesNotKept* notKept)
 {
     Ver4Scene stored = scene;
-    ForFile(&stored.fields.backgroundPath, notTravelling);
+    ForFile(&stored.fields.backgroundPath, notKept);
     for (SignRecord& sign : stored.fields.signs)
-        ForFile(&sign.picturePath, notTravelling);
+        ForFile(&sign.picturePath, notKept);
     return stored;
 }
 

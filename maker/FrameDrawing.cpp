@@ -262,14 +262,13 @@ std::string ProgramFaceName(const wchar_t* face)
     const std::wstring_view wide(face);
     if (!NarrowsWhole(wide))
         return {};
-    std::string name = NarrowText(wide);
-    return name.size() < LF_FACESIZE ? name : std::string();
+    return wide.size() < LF_FACESIZE ? NarrowText(wide) : std::string();
 }
 
 bool SystemFaceInstalled(const std::string& face)
 {
-    // In bytes, as the list file keeps it: a longer name is not one the maker can use.
-    if (face.empty() || face.size() >= LF_FACESIZE)
+    // In UTF-16 units, as LOGFONT holds it: a longer name is not one the maker can use.
+    if (face.empty() || WideText(face).size() >= LF_FACESIZE)
         return false;
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;

@@ -280,7 +280,7 @@ class MakerWriting {
 public:
     explicit MakerWriting(HWND dialog)
         : dialog_(dialog), progress_(dialog, "幕の作成", "幕を作成しています...", kShowProgressAfterMs),
-          cursor_(SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT))))
+          cursor_(SetCursor(LoadCursorW(nullptr, IDC_WAIT)))
     {
         if (progress_.Handle())
             CentreOverOwner(progress_.Handle(), dialog);

@@ -111,7 +111,7 @@ void RegisterStripPreview(HINSTANCE instance)
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = GuardedWindowProc<Preview_Dispatch>;
     windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
     RegisterClassW(&windowClass);
 }

@@ -202,8 +202,9 @@ bool SaveScenePack(const std::string& path)
     for (int sign = 0; sign < kSignCount; ++sign)
         scene.fields.signs[sign].picturePath = plan.scene.pictures[sign];
     MemoryByteSink sceneBytes;
-    std::vector<std::string> notTravelling;  // none: the plan refused such names
-    EncodeVer4Scene(SceneForFile(scene, &notTravelling), sceneBytes);
+    // The plan refused a packed name Shift-JIS lacks; a picture it found missing keeps its path.
+    SceneNamesNotKept notKept;
+    EncodeVer4Scene(SceneForFile(scene, &notKept), sceneBytes);
 
     std::string packName;
     if (!SystemPackCodec().systemToUtf8(PathName(path, IsTextLeadByte), &packName))

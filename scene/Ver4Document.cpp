@@ -20,16 +20,33 @@ namespace rolva {
 
 namespace {
 
-// Saved, but a name the scene file cannot hold is kept as its short name, which opens on this
-// computer only, or is lost where the drive keeps none.
-void ShowNotTravellingMessage(const std::vector<std::string>& paths)
+std::string PathLines(const std::vector<std::string>& paths)
 {
-    std::string text = "次の名前にはシーンのファイルに書けない文字があるため、短い名前で保存しました。"
-                       "このコンピューターでは開けますが、ほかのコンピューターでは絵が見つからないことがあります"
-                       "（短い名前のない場所の絵は、開いても表示されません）：\r\n\r\n";
+    std::string lines;
     for (const std::string& path : paths)
-        text += path + "\r\n";
-    text += "\r\n名前を変えてから保存すると、どのコンピューターでも開けます。";
+        lines += path + "\r\n";
+    return lines;
+}
+
+// Asked before the file is replaced: a name with no short name would be stored broken, and the
+// file it replaces may still hold it whole.
+bool SaveWithLostNames(const std::vector<std::string>& paths)
+{
+    const std::string text = "次の名前にはシーンのファイルに書けない文字があり、短い名前もないため、"
+                             "保存すると、開いたときにこの絵は表示されません：\r\n\r\n" +
+                             PathLines(paths) + "\r\n名前を変えてから保存すると、どのコンピューターでも開けます。"
+                                                "このまま保存しますか？";
+    return ShowMessageBox(gApp.form, text, "保存", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK;
+}
+
+// Saved, but a name the scene file cannot hold is kept as its short name, which opens on this
+// computer only.
+void ShowShortenedMessage(const std::vector<std::string>& paths)
+{
+    const std::string text = "次の名前にはシーンのファイルに書けない文字があるため、短い名前で保存しました。"
+                             "このコンピューターでは開けますが、ほかのコンピューターでは絵が見つからないことがあります："
+                             "\r\n\r\n" +
+                             PathLines(paths) + "\r\n名前を変えてから保存すると、どのコンピューターでも開けます。";
     ShowMessageBox(gApp.form, text, "保存", MB_OK | MB_ICONWARNING);
 }
 
@@ -173,8 +190,10 @@ bool WriteVer4File(const std::string& path)
 {
     Ver4Scene onScreen;
     SceneOnScreen(&onScreen);
-    std::vector<std::string> notTravelling;
-    const Ver4Scene scene = SceneForFile(onScreen, &notTravelling);
+    SceneNamesNotKept notKept;
+    const Ver4Scene scene = SceneForFile(onScreen, &notKept);
+    if (!notKept.lost.empty() && !SaveWithLostNames(notKept.lost))
+        return false;
     const std::uint32_t error = WriteUserFile(path, [&scene](ByteSink& sink) {
         const WriteResult written = EncodeVer4Scene(scene, sink);
         return written.ok ? 0 : written.errorCode;
@@ -184,8 +203,8 @@ bool WriteVer4File(const std::string& path)
         ShowSaveErrorMessage(error);
         return false;
     }
-    if (!notTravelling.empty())
-        ShowNotTravellingMessage(notTravelling);
+    if (!notKept.shortened.empty())
+        ShowShortenedMessage(notKept.shortened);
     return true;
 }
 

@@ -95,6 +95,27 @@ TEST(MakerFile, RefusesOtherFilesAndKeepsDefaultsForBadValues)
     EXPECT_EQ("", odd->listText);  // no "frames" line: no list
 }
 
+// A face name is kept while LOGFONT holds it: 31 UTF-16 units, however many UTF-8 bytes.
+TEST(MakerFile, KeepsAFaceNameLOGFONTHolds)
+{
+    const struct {
+        std::string face;
+        bool kept;
+    } cases[] = {
+        {"HGP創英ﾌﾟﾚｾﾞﾝｽEB", true},  // 32 bytes of UTF-8, 14 characters
+        {std::string(31, 'x'), true},
+        {std::string(32, 'x'), false},
+        {[] { std::string s; for (int i = 0; i < 31; ++i) s += "体"; return s; }(), true},
+        {[] { std::string s; for (int i = 0; i < 32; ++i) s += "体"; return s; }(), false},
+        {[] { std::string s; for (int i = 0; i < 16; ++i) s += "\xF0\x9F\x9A\x8C"; return s; }(), false},  // 32 units
+    };
+    for (const auto& c : cases) {
+        const auto decoded = DecodeMakerFile("RolvaStrip 1\nface=" + c.face + "\n");
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(c.kept, decoded->style.face == c.face) << c.face;
+    }
+}
+
 TEST(MakerFile, LiesBesideAStripAndInsideAFolderUnderItsName)
 {
     EXPECT_EQ("C:\\a\\strip.rvm", MakerFileOfStrip("C:\\a\\strip.bmp", test::IsLeadByte932));

@@ -127,8 +127,8 @@ HGLOBAL DroppedFiles(const std::vector<std::string>& paths, POINT point = {});
 // A visible standard dialog (class #32770) of this process, or NULL.
 HWND FindOwnDialog();
 
-// The program's texts as the tests read and give them: through the W functions, converted in
-// the program's code page (932) whatever the system's is, so that a comparison with a literal
+// The program's texts as the tests read and give them: through the W functions, converted as
+// the program's UTF-8 text whatever the system's code page is, so that a comparison with a literal
 // of the tests means the same under a Japanese, Western, Chinese or Korean Windows. Every text
 // a test reads from or gives to a window goes through these.
 std::string ClassOf(HWND window);
