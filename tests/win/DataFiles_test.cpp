@@ -329,6 +329,37 @@ TEST_F(DataFilesTest, APictureNamedOutsideShiftJisIsSavedByItsShortNameAndToldOn
     EXPECT_TRUE(gSignViews[0].pictureBitmap) << "the strip is loaded by its short name";
 }
 
+// Versions before this one wrote the system's code page: a scene saved on a Western Windows names
+// "café" in code page 1252, whose bytes are no such path in Shift-JIS. On such a system the
+// picture is found in its code page; on a Japanese one the bytes are Shift-JIS, as they were.
+TEST_F(DataFilesTest, AnOlderWesternScenesPathIsFoundInTheSystemsCodePage)
+{
+    const std::string folder = PathOf("cafe");
+    const std::string westernFolder = PathOf("café");
+    ASSERT_TRUE(CreateDirectoryW(WideText(westernFolder).c_str(), nullptr));
+    const std::string background = westernFolder + "\\bus.bmp";
+    ASSERT_TRUE(CopyFileW(WideText(test::FixturePath("picture.bmp")).c_str(), WideText(background).c_str(), FALSE));
+    gDocument.backgroundPath = folder + "\\bus.bmp";
+    const std::string file = PathOf("western.rv4");
+    ASSERT_TRUE(WriteVer4File(file));
+    std::string bytes = ReadFileBytes(file);
+    const std::size_t at = bytes.find("cafe\\bus.bmp");
+    ASSERT_NE(std::string::npos, at);
+    bytes[at + 3] = '\xE9';  // é in code page 1252: the same length
+    WriteFileBytes(file, bytes);
+
+    gDocument.backgroundPath.clear();
+    test::DialogAnswerer answer(IDOK);
+    ReadVer4File(file);
+    test::PumpMessages();
+    if (GetACP() == 1252) {
+        EXPECT_EQ(background, gDocument.backgroundPath);
+        EXPECT_TRUE(gDocument.backgroundBitmap) << "the background is loaded";
+    } else {
+        EXPECT_NE(background, gDocument.backgroundPath) << "read as Shift-JIS on code page " << GetACP();
+    }
+}
+
 TEST_F(DataFilesTest, SavedSceneComesBackWithTheSpeedsTheSlotsHeld)
 {
     const std::string background = test::FixturePath("picture.bmp");
