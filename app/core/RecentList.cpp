@@ -50,9 +50,32 @@ std::size_t RootLength(std::string_view path, const std::vector<std::size_t>& se
     return 0;
 }
 
+// The width of text in the menu as Shift-JIS measures it (a double-byte character 2, any other
+// 1), also for the program's UTF-8 text, so that a line holds as much as it always did: there
+// a character takes 1 when it is ASCII or half-width katakana (U+FF61 to U+FF9F), else 2.
+std::size_t MenuWidth(std::string_view text, LeadByteTest isLeadByte)
+{
+    if (isLeadByte(0x81))
+        return text.size();  // a double-byte code page: its bytes are its width
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            ++width;
+        } else if (byte >= 0xC0) {
+            const bool halfWidthKana =
+                byte == 0xEF && i + 2 < text.size() &&
+                ((static_cast<unsigned char>(text[i + 1]) == 0xBD && static_cast<unsigned char>(text[i + 2]) >= 0xA1) ||
+                 static_cast<unsigned char>(text[i + 1]) == 0xBE);
+            width += halfWidthKana ? 1 : 2;
+        }
+    }
+    return width;
+}
+
 std::string ShortenForMenu(std::string_view path, LeadByteTest isLeadByte)
 {
-    if (path.size() <= kMenuPathMaxBytes)
+    if (MenuWidth(path, isLeadByte) <= kMenuPathMaxBytes)
         return std::string(path);
     const std::vector<std::size_t> separators = SeparatorOffsets(path, isLeadByte);
     if (separators.empty())
@@ -62,8 +85,8 @@ std::string ShortenForMenu(std::string_view path, LeadByteTest isLeadByte)
     // The name always shows; then as many parent folders as still fit.
     std::size_t tailStart = separators.back() + 1;
     for (auto it = separators.rbegin() + 1; it != separators.rend() && *it + 1 > root; ++it) {
-        const std::size_t longer = path.size() - (*it + 1);
-        if (head.size() + sizeof kEllipsis + longer > kMenuPathMaxBytes)
+        const std::size_t longer = MenuWidth(path.substr(*it + 1), isLeadByte);
+        if (MenuWidth(head, isLeadByte) + sizeof kEllipsis + longer > kMenuPathMaxBytes)
             break;
         tailStart = *it + 1;
     }

@@ -104,6 +104,22 @@ TEST(RecentMenuLabel, NumbersThePathDoublesAmpersandsAndShortensLongPaths)
     // 表 (0x95 0x5C) ends in the byte '\': no cut may fall inside it.
     const std::string kanji = "C:\\" + std::string(30, 'a') + "\\" + std::string(20, 'b') + "\\\x95\x5C\x95\x5C.rv4";
     EXPECT_EQ("&1 C:\\...\\" + std::string(20, 'b') + "\\\x95\x5C\x95\x5C.rv4", RecentMenuLabel(1, kanji, test::IsLeadByte932));
+
+    // The program's UTF-8 text shortens where its Shift-JIS form did: a kanji counts 2 and a
+    // half-width kana 1, whatever their UTF-8 bytes.
+    const struct {
+        std::string path, label;
+    } utf8[] = {
+        {"C:\\" + std::string(30, 'a') + "\\" + std::string(20, 'b') + "\\表表.rv4",
+         "&1 C:\\...\\" + std::string(20, 'b') + "\\表表.rv4"},
+        {"C:\\方向幕\\東京駅前行き\\急行.rv4", "&1 C:\\方向幕\\東京駅前行き\\急行.rv4"},  // 31 wide
+        {"C:\\" + std::string(10, 'a') + "\\東京駅前行きの方向幕と側面の幕\\東京駅前行きの急行.rv4",
+         "&1 C:\\...\\東京駅前行きの方向幕と側面の幕\\東京駅前行きの急行.rv4"},
+        {"C:\\" + std::string(10, 'a') + "\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ.rv4",
+         "&1 C:\\" + std::string(10, 'a') + "\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ.rv4"},  // 55 wide: 97 bytes of UTF-8
+    };
+    for (const auto& c : utf8)
+        EXPECT_EQ(c.label, RecentMenuLabel(1, c.path, test::IsLeadByteUtf8)) << c.path;
 }
 
 }  // namespace
