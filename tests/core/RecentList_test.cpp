@@ -116,7 +116,7 @@ TEST(RecentMenuLabel, NumbersThePathDoublesAmpersandsAndShortensLongPaths)
         {"C:\\" + std::string(10, 'a') + "\\東京駅前行きの方向幕と側面の幕\\東京駅前行きの急行.rv4",
          "&1 C:\\...\\東京駅前行きの方向幕と側面の幕\\東京駅前行きの急行.rv4"},
         {"C:\\" + std::string(10, 'a') + "\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ.rv4",
-         "&1 C:\\" + std::string(10, 'a') + "\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ.rv4"},  // 55 wide: 97 bytes of UTF-8
+         "&1 C:\\" + std::string(10, 'a') + "\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ\\ｺﾝﾄﾛｰﾙｺﾝﾄﾛｰﾙ.rv4"},  // 55 wide: 127 bytes of UTF-8
     };
     for (const auto& c : utf8)
         EXPECT_EQ(c.label, RecentMenuLabel(1, c.path, test::IsLeadByteUtf8)) << c.path;
