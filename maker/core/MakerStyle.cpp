@@ -48,19 +48,6 @@ std::optional<LabelColour> ParseLabelEntry(std::string_view line)
     return LabelColour{std::string(line.substr(0, equals)), *colour};
 }
 
-// UTF-16 units of UTF-8 text, as LOGFONT counts a face name: one a sequence, two for one of
-// four bytes, which stands beyond the Basic Multilingual Plane.
-std::size_t Utf16Length(std::string_view text)
-{
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 void ApplySetting(std::string_view key, std::string_view value, MakerStyle& style, bool& labelsSeen)
 {
     if (key == "face") {
@@ -114,6 +101,18 @@ int HexDigit(char c)
 }
 
 }  // namespace
+
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 
 MakerStyle DefaultMakerStyle()
 {

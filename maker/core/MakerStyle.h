@@ -70,6 +70,10 @@ struct MakerDocument {
 // after a line "labels=<count>", so an emptied table stays empty; a file without that line
 // keeps the default table unless it has label lines of its own.
 std::string EncodeMakerFile(const MakerDocument& document);
+
+// UTF-16 units of UTF-8 text, as LOGFONT counts a face name (kept while under 32): one a
+// sequence, two for one of four bytes, which stands beyond the Basic Multilingual Plane.
+std::size_t Utf16Length(std::string_view text);
 std::optional<MakerDocument> DecodeMakerFile(std::string_view bytes);
 
 // The saved file of a strip ("x\y.bmp" gives "x\y.rvm") and of an LED folder (inside it,

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!document)
         return 0;
     const rolva::MakerStyle& style = document->style;
-    ROLVA_FUZZ_CHECK(!style.face.empty() && style.face.size() < 32);
+    ROLVA_FUZZ_CHECK(!style.face.empty() && rolva::Utf16Length(style.face) < 32);
     ROLVA_FUZZ_CHECK(style.ledPitch >= rolva::kMinLedPitch && style.ledPitch <= rolva::kMaxLedPitch);
     ROLVA_FUZZ_CHECK(static_cast<int>(style.led) >= 0 && static_cast<int>(style.led) < rolva::kLedLookCount);
     ROLVA_FUZZ_CHECK(style.text <= 0xFFFFFF && style.background <= 0xFFFFFF && style.otherLabels <= 0xFFFFFF);
