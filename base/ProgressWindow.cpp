@@ -110,14 +110,21 @@ ProgressWindow::~ProgressWindow()
 {
     // A close request to the Form while the work ran may have destroyed both windows already
     // (a window takes the windows it owns with it); a stale handle is left alone.
-    if (owner_ && IsWindow(owner_))
+    const bool ownerAlive = owner_ && IsWindow(owner_);
+    // Whether this thread had the activation, in the progress window or its owner: then the
+    // owner takes it back, however the system passes it on as the window goes (it may still be
+    // passing it a moment later). Another program's window keeps what the user gave it.
+    const HWND active = GetActiveWindow();
+    const bool hadActivation = active && (active == window_ || active == owner_);
+    if (ownerAlive)
         EnableWindow(owner_, TRUE);
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (owner_ && IsWindow(owner_) && focus_ && IsWindow(focus_) && IsChild(owner_, focus_) &&
-        GetActiveWindow() == owner_)
+    if (ownerAlive && hadActivation && GetActiveWindow() != owner_)
+        SetActiveWindow(owner_);
+    if (ownerAlive && focus_ && IsWindow(focus_) && IsChild(owner_, focus_) && GetActiveWindow() == owner_)
         SetFocus(focus_);
     // A quit that came while the work ran belongs to the main loop.
     if (quitSeen_)
