@@ -72,11 +72,7 @@ bool NarrowsWhole(std::wstring_view text)
     return true;
 }
 
-namespace {
-
-// ASCII is itself in both: it passes even where Windows has no code page 932 installed (a
-// Western Windows XP without the East Asian languages).
-bool IsAscii(std::string_view text)
+bool IsAsciiText(std::string_view text)
 {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -85,18 +81,16 @@ bool IsAscii(std::string_view text)
     return true;
 }
 
-}  // namespace
-
 std::string TextFromShiftJis(std::string_view bytes)
 {
-    if (IsAscii(bytes))
+    if (IsAsciiText(bytes))
         return std::string(bytes);
     return NarrowText(WideText(bytes, kShiftJisCodePage));
 }
 
 bool ShiftJisFromText(std::string_view text, std::string* bytes)
 {
-    if (IsAscii(text)) {
+    if (IsAsciiText(text)) {
         *bytes = std::string(text);
         return true;
     }

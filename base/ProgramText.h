@@ -32,6 +32,10 @@ bool IsShiftJisLeadByte(unsigned char byte);
 // Text in the given code page as UTF-16.
 std::wstring WideText(std::string_view text, UINT codePage);
 
+// Whether the text is ASCII, which is itself in UTF-8 and Shift-JIS alike: it passes even where
+// Windows has no code page 932 installed (a Western Windows XP without the East Asian languages).
+bool IsAsciiText(std::string_view text);
+
 // Shift-JIS bytes of a file as the program's text.
 std::string TextFromShiftJis(std::string_view bytes);
 // The program's text as Shift-JIS bytes; false (and '?' for each such character) when Shift-JIS

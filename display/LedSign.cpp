@@ -1,6 +1,6 @@
 #include "display/LedSign.h"
 
-#include <deque>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -126,16 +126,18 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
         return {};
     // Sorted by their Shift-JIS names, as the pictures of a folder always were, so that their
     // order does not depend on how the program holds its texts; a name Shift-JIS lacks a
-    // character of sorts by its own bytes.
-    // Sorted name -> the program's names with it, in listing order: a UTF-8 name can have the
-    // bytes of another's Shift-JIS one, and equal names keep their order in the sort.
-    std::map<std::string, std::deque<std::string>> textOf;
+    // character of sorts by its own bytes. An ASCII name is its own sort name.
+    std::vector<std::pair<std::string, std::string>> renamed;  // sort name, the program's
     do {
         DirectoryEntry entry;
-        const std::string text = NarrowText(found.cFileName);
-        if (!ShiftJisFromText(text, &entry.name))
-            entry.name = text;
-        textOf[entry.name].push_back(text);
+        std::string text = NarrowText(found.cFileName);
+        std::string sortName;
+        if (!IsAsciiText(text) && ShiftJisFromText(text, &sortName) && sortName != text) {
+            renamed.emplace_back(sortName, std::move(text));
+            entry.name = std::move(sortName);
+        } else {
+            entry.name = std::move(text);
+        }
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         entry.isHidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
         entry.isSystem = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
@@ -143,10 +145,21 @@ std::vector<std::string> ListLedFolder(const std::string& folder)
     } while (FindNextFileW(search, &found));
     FindClose(search);
     std::vector<std::string> sorted = SortLedFiles(entries, IsShiftJisLeadByte);
+    if (renamed.empty())
+        return sorted;
+    // A UTF-8 name can have the bytes of another's Shift-JIS one: each sort name gives back its
+    // program names in listing order, as equal names keep that order in the sort.
+    std::stable_sort(renamed.begin(), renamed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::map<std::string, std::size_t> taken;  // sort name -> how many of its names were given
     for (std::string& name : sorted) {
-        std::deque<std::string>& texts = textOf[name];
-        name = texts.front();
-        texts.pop_front();
+        const auto first = std::lower_bound(renamed.begin(), renamed.end(), name,
+                                            [](const auto& pair, const std::string& key) { return pair.first < key; });
+        if (first == renamed.end() || first->first != name)
+            continue;  // an ASCII or UTF-8 name that is its own sort name
+        const std::size_t index = taken[name]++;
+        if (first + index < renamed.end() && (first + index)->first == name)
+            name = (first + index)->second;
     }
     return sorted;
 }
