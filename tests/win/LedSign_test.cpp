@@ -95,6 +95,19 @@ TEST_F(LedTest, FramesFollowTheCaseInsensitiveOrderOfOrdinaryFiles)
     EXPECT_TRUE(IsWindowEnabled(PanelControl(kOnKeyIds[0])));
 }
 
+// Japanese names keep the order their Shift-JIS bytes give (hiragana, katakana, kanji, then
+// half-width kana), as they always did, not the order of the program's UTF-8, where half-width
+// kana come last; a name Shift-JIS lacks a character of (한) sorts by its own bytes.
+TEST_F(LedTest, JapaneseNamesKeepTheirShiftJisOrder)
+{
+    const std::string folder = folder_ + "\\order";
+    ASSERT_TRUE(CreateDirectoryW(WideText(folder).c_str(), nullptr));
+    const std::vector<std::string> order = {"あ.bmp", "ア.bmp", "亜.bmp", "ｱ.bmp", "한.bmp"};
+    for (auto name = order.rbegin(); name != order.rend(); ++name)
+        test::WriteFileBytes(folder + "\\" + *name, "not a picture");
+    EXPECT_EQ(order, ListLedFolder(folder));
+}
+
 TEST_F(LedTest, AFileThatIsNoPictureShowsNothingAndFramesPastTheEndKeepThat)
 {
     Show("2");
