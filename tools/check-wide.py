@@ -9,9 +9,9 @@ both as nameA and as nameW. Prints one line per fault and exits 1 when there is 
 
     tools/check-wide.py [source root]
 """
-import importlib.util
 import os
 import re
+import runpy
 import sys
 
 HEADER_FOLDERS = ("/usr/share/mingw-w64/include", "/usr/x86_64-w64-mingw32/include",
@@ -22,12 +22,10 @@ PAIRED_NAME = re.compile(rb"\b[A-Za-z_][A-Za-z0-9_]*[AW]\b")
 SYSTEM_CODE_PAGE = {"CP_ACP", "CP_THREAD_ACP", "CP_OEMCP", "IsDBCSLeadByte"}
 
 
-def LoadLayers():
+def LayersSourceFiles():
+    """The floor check's walk over the rooms' sources, so both checks read the same files."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-layers.py")
-    spec = importlib.util.spec_from_file_location("check_layers", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return runpy.run_path(path)["SourceFiles"]
 
 
 def NarrowNames():
@@ -71,8 +69,8 @@ def WithoutCommentsAndStrings(line, in_comment):
 
 
 def Faults(root, narrow):
-    layers = LoadLayers()
-    for _, path in layers.SourceFiles(root):
+    source_files = LayersSourceFiles()
+    for _, path in source_files(root):
         shown = os.path.relpath(path, root)
         in_comment = False
         with open(path, encoding="utf-8-sig", errors="replace") as source:
