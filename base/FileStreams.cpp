@@ -173,6 +173,34 @@ DWORD FileAttributesOf(const std::string& path)
     return GetFileAttributesW(WideFileApiPath(path).c_str());
 }
 
+namespace {
+
+// Asks for the size first, then for the name.
+std::wstring PathNameAs(DWORD(WINAPI* ask)(LPCWSTR, LPWSTR, DWORD), const std::wstring& path)
+{
+    const DWORD needed = ask(path.c_str(), nullptr, 0);
+    if (needed == 0)
+        return {};
+    std::wstring name(needed, L'\0');
+    const DWORD length = ask(path.c_str(), name.data(), needed);
+    if (length == 0 || length >= needed)
+        return {};
+    name.resize(length);
+    return name;
+}
+
+}  // namespace
+
+std::wstring ShortPathNameOf(const std::wstring& path)
+{
+    return PathNameAs(GetShortPathNameW, path);
+}
+
+std::wstring LongPathNameOf(const std::wstring& path)
+{
+    return PathNameAs(GetLongPathNameW, path);
+}
+
 bool IsExistingFile(const std::string& path)
 {
     const DWORD attributes = FileAttributesOf(path);

@@ -26,6 +26,11 @@ std::wstring WideFileApiPath(const std::string& path);
 DWORD FileAttributesOf(const std::string& path);
 
 // Whether the path names a file, or a folder; neither when there is nothing there.
+// The short (8.3) and the long form of a path that exists, as the system keeps them; empty when
+// there is none (short names may be off on a drive). A short name can be longer than the long one.
+std::wstring ShortPathNameOf(const std::wstring& path);
+std::wstring LongPathNameOf(const std::wstring& path);
+
 bool IsExistingFile(const std::string& path);
 bool IsExistingFolder(const std::string& path);
 

@@ -35,16 +35,11 @@ std::string AnsiFolder(const std::wstring& folder)
     const std::string ansi = NarrowText(folder.c_str());
     if (!ansi.empty() && WideText(ansi) == folder)
         return ansi;
-    // A short name can be longer than the long one ("José" is "JOS~1"): asked for its size first.
-    const DWORD needed = GetShortPathNameW(folder.c_str(), nullptr, 0);
-    if (needed == 0)
+    const std::wstring shortName = ShortPathNameOf(folder);
+    if (shortName.empty())
         return std::string();
-    std::vector<wchar_t> shortName(needed);
-    const DWORD length = GetShortPathNameW(folder.c_str(), shortName.data(), needed);
-    if (length == 0 || length >= shortName.size())
-        return std::string();
-    const std::string shortAnsi = NarrowText(shortName.data());
-    return WideText(shortAnsi) == std::wstring(shortName.data(), length) ? shortAnsi : std::string();
+    const std::string shortAnsi = NarrowText(shortName);
+    return WideText(shortAnsi) == shortName ? shortAnsi : std::string();
 }
 
 std::string RealPerUserFolder()

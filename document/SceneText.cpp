@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/FileStreams.h"
 #include "base/ProgramText.h"
 
 namespace rolva {
@@ -26,15 +27,8 @@ std::wstring LongName(const std::wstring& path)
 {
     if (path.find(L'~') == std::wstring::npos || !IsFullPath(path) || !Exists(path))
         return path;  // every short name has a '~'
-    const DWORD needed = GetLongPathNameW(path.c_str(), nullptr, 0);
-    if (needed == 0)
-        return path;
-    std::wstring longName(needed, L'\0');
-    const DWORD length = GetLongPathNameW(path.c_str(), longName.data(), needed);
-    if (length == 0 || length >= needed)
-        return path;
-    longName.resize(length);
-    return longName;
+    const std::wstring longName = LongPathNameOf(path);
+    return longName.empty() ? path : longName;
 }
 
 void FromFile(std::string* text)
@@ -58,14 +52,9 @@ std::string ShortShiftJisName(const std::string& path)
     const std::wstring wide = WideText(path);
     if (!IsFullPath(wide))
         return {};
-    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    if (needed == 0)
+    const std::wstring shortName = ShortPathNameOf(wide);
+    if (shortName.empty())
         return {};
-    std::wstring shortName(needed, L'\0');
-    const DWORD length = GetShortPathNameW(wide.c_str(), shortName.data(), needed);
-    if (length == 0 || length >= needed)
-        return {};
-    shortName.resize(length);
     std::string bytes;
     return ShiftJisFromText(NarrowText(shortName), &bytes) ? bytes : std::string();
 }
